@@ -1,0 +1,110 @@
+// The application object: owns the settings, the match state, the game
+// window, the options dialog and the shared generator, and runs the game
+// window's load, its exit on input and its unload.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "game/game.h"
+#include "game/match_state.h"
+#include "game/sound_cues.h"
+#include "ports.h"
+#include "random.h"
+#include "scene/colouring.h"
+#include "scene/game_window.h"
+#include "settings/options_dialog.h"
+#include "settings/settings.h"
+
+namespace snakes {
+
+struct AppConfig {
+    std::string appName = "snakes-ladders.scr";  // the store's application name
+    std::filesystem::path soundFolder;           // the "sound" folder beside the executable
+    std::uint64_t seed = 0;                      // initial state of the shared generator
+};
+
+// Whether input may end the run yet: the grace after the load and after a
+// failed password check.
+inline constexpr double kGraceSeconds = 0.5;
+
+// Reads the desktop's password setting as a number: leading blanks skipped,
+// the longest leading run that forms a number, 0 when there is none.
+double leadingNumber(std::string_view text);
+
+class App final : private GameHost {
+public:
+    App(Ports ports, AppConfig config);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The game window's load: settings, then (full screen only) the grace
+    // stamp, the password setting, the running flag, the cursor and the first
+    // game, then the colours. The preview starts no game.
+    void loadWindow(bool previewMode);
+    // The game window's unload: full screen only, the cursor comes back and
+    // the running flag is cleared.
+    void unloadWindow();
+
+    // The routine every input handler calls.
+    void endOnInput();
+    // Mouse moves: the first one a handler sees only records its place;
+    // moves of at most one twip in both directions are jitter.
+    struct LastPosition {
+        double x = 0;
+        double y = 0;
+    };
+    void moveRule(LastPosition& last, double x, double y);
+    LastPosition& formMouse() { return formMouse_; }
+    LastPosition& boardMouse() { return boardMouse_; }
+
+    bool passwordOn() const { return passwordOn_; }
+    float startStamp() const { return startStamp_; }
+    bool ended() const { return ended_; }
+
+    GameWindow& window() { return window_; }
+    MatchState& state() { return state_; }
+    Settings& settings() { return settings_; }
+    Game& game() { return game_; }
+    Colouring& colouring() { return colouring_; }
+    OptionsDialog& options() { return options_; }
+    Random& random() { return random_; }
+    // Every form whose timers the event loop runs, in delivery order for
+    // ticks that fall due together.
+    std::vector<forms::Form*> forms() { return {&window_.form, &options_.form()}; }
+
+private:
+    // GameHost
+    void reloadSettings() override;
+    void paintBackground(bool atLoad) override { colouring_.paintBackground(atLoad); }
+    void paintBoard() override { colouring_.paintBoard(); }
+    void paintAccents() override { colouring_.paintAccents(); }
+    void resetSignToggle() override { colouring_.setSignToggle(6); }
+    void loadOptionsHidden() override { options_.load(); }
+    ScreenMetrics screen() const override { return ports_.desktop.screen(); }
+
+    void wireInput();
+    void end();
+
+    Ports ports_;
+    AppConfig config_;
+    Random random_;
+    Settings settings_;
+    MatchState state_;
+    GameWindow window_;
+    CuePlayer cues_;
+    Colouring colouring_;
+    OptionsDialog options_;
+    Game game_;
+
+    float startStamp_ = 0;
+    bool passwordOn_ = false;
+    bool ended_ = false;
+    LastPosition formMouse_;
+    LastPosition boardMouse_;
+};
+
+}  // namespace snakes

@@ -1,0 +1,78 @@
+// What a platform provides to the core. Each front end implements these; the
+// headless platform of the simulator records what was asked of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "forms/form.h"
+#include "forms/geometry.h"
+
+namespace snakes {
+
+// Time of day and the passing of time.
+class Clock : public forms::TimerClock {
+public:
+    // Seconds since midnight, as the saver's clock reads them.
+    virtual double secondsSinceMidnight() const = 0;
+    // Flushes pending painting, then blocks for ms milliseconds.
+    virtual void pause(int ms) = 0;
+};
+
+// Plays one wave file to its end before returning. A file that cannot be
+// played sounds the platform's default cue instead, also to its end.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void playSync(const std::filesystem::path& wave) = 0;
+};
+
+// The per-user store of named text values, by application, section and key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string get(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& fallback) = 0;
+    // Returns false when the value could not be written.
+    virtual bool save(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) = 0;
+};
+
+struct ScreenMetrics {
+    forms::Twips primaryWidth = 15360;  // the primary screen, in twips
+    forms::Twips primaryHeight = 11520;
+    int monitors = 1;
+    forms::Rect virtualScreen{0, 0, 15360, 11520};  // every monitor, in twips
+    int twipsPerPixelX = 15;
+    int twipsPerPixelY = 15;
+};
+
+// The desktop the saver runs on.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual ScreenMetrics screen() const = 0;
+    virtual std::filesystem::path executableFolder() const = 0;
+    virtual bool folderExists(const std::filesystem::path& folder) const = 0;
+    // The user's "ask for a password" setting, as stored text, or nothing when
+    // it cannot be read.
+    virtual std::optional<std::string> passwordSetting() = 0;
+    // Asks for the password; true when the check passed.
+    virtual bool verifyPassword() = 0;
+    virtual void showCursor(bool show) = 0;
+    virtual void setSaverRunning(bool running) = 0;
+    virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+    // Ends the program at once.
+    virtual void endProgram() = 0;
+};
+
+struct Ports {
+    Clock& clock;
+    SoundPlayer& sound;
+    SettingsStore& store;
+    Desktop& desktop;
+};
+
+}  // namespace snakes

@@ -1,0 +1,7 @@
+#include "scene/board_art.h"
+
+namespace snakes {
+
+void addBoardArt(forms::Form&, forms::Control&) {}
+
+}  // namespace snakes

@@ -1,0 +1,83 @@
+#include "settings/settings.h"
+
+#include <charconv>
+#include <limits>
+
+namespace snakes {
+
+namespace {
+
+std::int16_t* numericField(Settings& s, std::size_t i) {
+    switch (i) {
+        case 0: return &s.boardColor;
+        case 1: return &s.music;
+        case 2: return &s.walk;
+        case 3: return &s.gameType;
+        case 4: return &s.one;
+        case 6: return &s.winner;
+        case 7: return &s.resultTime;
+        case 8: return &s.backgroundColour;
+        default: return nullptr;  // 5 is the creator text
+    }
+}
+
+std::int16_t fallbackNumber(std::size_t i) {
+    return *parseStoredNumber(kSettingKeys[i].fallback);
+}
+
+}  // namespace
+
+bool isSettingKey(std::string_view key) {
+    for (const auto& k : kSettingKeys)
+        if (k.key == key) return true;
+    return false;
+}
+
+std::string settingsAppName(std::string_view executableBaseName) {
+    std::string_view base = executableBaseName;
+    auto slash = base.find_last_of("/\\");
+    if (slash != std::string_view::npos) base.remove_prefix(slash + 1);
+    auto dot = base.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
+    return std::string(base) + ".scr";
+}
+
+std::optional<std::int16_t> parseStoredNumber(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(v);
+}
+
+void loadSettings(SettingsStore& store, const std::string& app, Settings& settings) {
+    const std::string section(kSettingsSection);
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const auto& k = kSettingKeys[i];
+        std::string text = store.get(app, section, std::string(k.key), std::string(k.fallback));
+        if (std::int16_t* field = numericField(settings, i))
+            *field = parseStoredNumber(text).value_or(fallbackNumber(i));
+        else
+            settings.creator = std::move(text);
+    }
+}
+
+bool saveSettings(SettingsStore& store, const std::string& app, const Settings& settings) {
+    const std::string section(kSettingsSection);
+    Settings copy = settings;
+    bool ok = true;
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const std::int16_t* field = numericField(copy, i);
+        std::string text = field ? std::to_string(*field) : copy.creator;
+        ok = store.save(app, section, std::string(kSettingKeys[i].key), text) && ok;
+    }
+    return ok;
+}
+
+}  // namespace snakes

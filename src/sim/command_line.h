@@ -1,0 +1,32 @@
+// The snakes-sim command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/simulation.h"
+
+namespace snakes::sim {
+
+struct CommandLine {
+    SimOptions sim;
+    std::optional<std::int64_t> games;
+    std::optional<double> seconds;
+    std::optional<std::string> traceFile;  // "-" = standard output
+    bool stats = false;
+    bool playByPlay = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> line;
+    std::string error;  // one line, when line is empty
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();
+
+}  // namespace snakes::sim

@@ -1,0 +1,65 @@
+// The headless platform: a desktop with no display and a sound device that
+// only takes time. It records what the core asked of it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ports.h"
+#include "sim/virtual_clock.h"
+
+namespace snakes::sim {
+
+// How long the default cue lasts: it stands in for a wave file that cannot
+// be played.
+inline constexpr int kDefaultCueMs = 250;
+
+class HeadlessSound final : public SoundPlayer {
+public:
+    explicit HeadlessSound(VirtualClock& clock) : clock_(clock) {}
+
+    // Takes as long as the file would play; a missing or broken file takes
+    // as long as the default cue.
+    void playSync(const std::filesystem::path& wave) override;
+
+    std::vector<std::filesystem::path> played;
+    bool record = false;  // keep the list of played files
+
+private:
+    VirtualClock& clock_;
+};
+
+class HeadlessDesktop final : public Desktop {
+public:
+    ScreenMetrics screen() const override { return metrics; }
+    std::filesystem::path executableFolder() const override { return exeFolder; }
+    bool folderExists(const std::filesystem::path& folder) const override;
+    std::optional<std::string> passwordSetting() override { return password; }
+    bool verifyPassword() override {
+        ++passwordChecks;
+        return passwordPasses;
+    }
+    void showCursor(bool show) override { cursorShown = show; }
+    void setSaverRunning(bool running) override { saverRunning = running; }
+    void messageBox(const std::string& text, const std::string& caption) override {
+        messages.push_back(caption + ": " + text);
+    }
+    void endProgram() override { ended = true; }
+
+    ScreenMetrics metrics;
+    std::filesystem::path exeFolder;
+    std::optional<std::string> password;  // nothing: the setting cannot be read
+    bool passwordPasses = false;
+    int passwordChecks = 0;
+    bool cursorShown = true;
+    bool saverRunning = false;
+    bool ended = false;
+    std::vector<std::string> messages;
+};
+
+// The folder the running executable lies in.
+std::filesystem::path runningExecutableFolder();
+
+}  // namespace snakes::sim

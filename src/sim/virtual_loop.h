@@ -1,0 +1,27 @@
+// The event loop in virtual time: delivers timer ticks one at a time, to
+// completion. A tick that falls due while a handler blocks is delivered once,
+// right after it returns; the next comes one interval after that delivery.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "forms/form.h"
+#include "sim/virtual_clock.h"
+
+namespace snakes::sim {
+
+class VirtualLoop {
+public:
+    VirtualLoop(VirtualClock& clock, const std::vector<forms::Form*>& forms);
+
+    // Runs until *stop turns true, the next tick would fall after limitMs,
+    // or no timer is on. Returns the number of ticks delivered.
+    std::int64_t run(std::int64_t limitMs, const bool* stop = nullptr);
+
+private:
+    VirtualClock& clock_;
+    std::vector<forms::Control*> timers_;
+};
+
+}  // namespace snakes::sim
