@@ -6,8 +6,9 @@
 
 namespace snakes {
 
-// Adds the drawings to the board frame, snakes below ladders, on top of the
-// stacking order so far.
+// Adds the drawings to the board frame, on top of the stacking order so far:
+// every snake below every ladder. Within a snake the body ovals lie tail
+// lowest, head end highest, then the head, its eyes and its tongue.
 void addBoardArt(forms::Form& form, forms::Control& boardFrame);
 
 }  // namespace snakes
