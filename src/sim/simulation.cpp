@@ -19,7 +19,12 @@ Simulation::Simulation(const SimOptions& options)
     loop_ = std::make_unique<VirtualLoop>(clock_, app_->forms());
 }
 
-void Simulation::load() { app_->loadWindow(options_.preview); }
+void Simulation::load() {
+    if (options_.preview)
+        app_->startPreview(options_.previewWidth, options_.previewHeight);
+    else
+        app_->startFullScreen();
+}
 
 void Simulation::run(std::optional<std::int64_t> games, std::int64_t limitMs) {
     stopAfterGames_ = games;

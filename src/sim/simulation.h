@@ -26,6 +26,9 @@ struct SimOptions {
     std::vector<std::pair<std::string, std::string>> stored;
     std::filesystem::path soundFolder;  // empty: "sound" beside the executable
     ScreenMetrics screen;
+    // The host's preview window, in twips (a usual miniature: 152 x 112 pixels).
+    forms::Twips previewWidth = 152 * 15;
+    forms::Twips previewHeight = 112 * 15;
     double startOfDay = 12 * 3600.0;
 };
 

@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/form.h"
+#include "forms/timer_queue.h"
 #include "sim/virtual_clock.h"
 
 namespace snakes::sim {
 
 class VirtualLoop {
 public:
-    VirtualLoop(VirtualClock& clock, const std::vector<forms::Form*>& forms);
+    VirtualLoop(VirtualClock& clock, const std::vector<forms::Form*>& forms)
+        : clock_(clock), queue_(forms) {}
 
     // Runs until *stop turns true, the next tick would fall after limitMs,
     // or no timer is on. Returns the number of ticks delivered.
@@ -21,7 +22,7 @@ public:
 
 private:
     VirtualClock& clock_;
-    std::vector<forms::Control*> timers_;
+    forms::TimerQueue queue_;
 };
 
 }  // namespace snakes::sim

@@ -62,6 +62,21 @@ void App::loadWindow(bool previewMode) {
     window_.form.setVisible(true);
 }
 
+void App::startFullScreen() {
+    loadWindow(false);
+    const ScreenMetrics screen = ports_.desktop.screen();
+    windowPlace_ = screen.monitors != 0
+                       ? screen.virtualScreen
+                       : forms::Rect{0, 0, screen.primaryWidth, screen.primaryHeight};
+    window_.form.root().setSize(windowPlace_.width(), windowPlace_.height());
+}
+
+void App::startPreview(forms::Twips parentWidth, forms::Twips parentHeight) {
+    loadWindow(true);
+    windowPlace_ = {0, 0, parentWidth, parentHeight};
+    window_.form.root().setSize(parentWidth, parentHeight);
+}
+
 void App::unloadWindow() {
     if (state_.previewMode) return;
     ports_.desktop.showCursor(true);

@@ -49,6 +49,14 @@ public:
     // the running flag is cleared.
     void unloadWindow();
 
+    // The full-screen run: the load, then the window covers every monitor
+    // (or, when the system reports none, the primary screen).
+    void startFullScreen();
+    // The preview: the load, inside a host window of the given client size.
+    void startPreview(forms::Twips parentWidth, forms::Twips parentHeight);
+    // Where the game window lies, in twips of the virtual desktop.
+    const forms::Rect& windowPlace() const { return windowPlace_; }
+
     // The routine every input handler calls.
     void endOnInput();
     // Mouse moves: the first one a handler sees only records its place;
@@ -100,6 +108,7 @@ private:
     OptionsDialog options_;
     Game game_;
 
+    forms::Rect windowPlace_{0, 0, 15360, 11520};
     float startStamp_ = 0;
     bool passwordOn_ = false;
     bool ended_ = false;

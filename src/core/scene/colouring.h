@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "forms/colour.h"
 #include "ports.h"
 #include "random.h"
 #include "scene/game_window.h"
@@ -35,6 +36,11 @@ public:
     void paintBoard();
     void paintCreatorBoard();
 
+    // Fills the 100 squares with one sub-pattern: 0 to 15 are the gradients
+    // of "Random  Pattern" (three fresh draws per square), 16 to 31 those of
+    // "Linear Pattern" (no draws). Any other number paints nothing.
+    void paintSubPattern(int k);
+
     // One tick of the creator colouring's timer.
     void cycleTick();
 
@@ -52,6 +58,18 @@ public:
 
 private:
     void reseedFromClock();
+
+    // The board schemes by "Board_Color".
+    void paintRandomChecks();
+    void paintRandomPattern();
+    void paintLinearPattern();
+    void paintColourful();
+    forms::Colour drawCheckColour();
+
+    // The creator colouring of square i, then the sign flip.
+    void paintCreatorSquare(int i);
+    void stepWalk();
+    void fillSquare(int i, forms::Colour c);
 
     GameWindow& w_;
     const Settings& settings_;

@@ -1,0 +1,52 @@
+#include "host/start_up.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace snakes {
+
+namespace {
+
+std::string_view trimSpaces(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> trailingNumber(std::string_view text) {
+    text = trimSpaces(text);
+    std::size_t start = text.size();
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+    std::string_view digits = text.substr(start);
+    if (digits.empty()) return std::nullopt;
+    std::int32_t v = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return v;
+}
+
+StartRequest parseStartRequest(std::string_view commandLine) {
+    std::string_view line = trimSpaces(commandLine);
+    StartRequest r;
+    if (line.size() >= 2)
+        r.switchChar = static_cast<char>(std::toupper(static_cast<unsigned char>(line[1])));
+    switch (r.switchChar) {
+        case 0:
+        case 'C': r.mode = RunMode::Options; break;
+        case 'S': r.mode = RunMode::FullScreen; break;
+        case 'P':
+        case 'L': r.mode = RunMode::Preview; break;
+        case 'A': r.mode = RunMode::ChangePassword; break;
+        default: r.mode = RunMode::Unknown; break;
+    }
+    r.window = trailingNumber(line);
+    return r;
+}
+
+std::string unknownSwitchMessage(std::string_view rawCommandLine) {
+    return "Unknown command-line arguments: [" + std::string(rawCommandLine) + "]";
+}
+
+}  // namespace snakes
