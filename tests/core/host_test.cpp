@@ -132,3 +132,59 @@ TEST(ExitOnInput, MoveRule) {
 
 }  // namespace
 }  // namespace snakes
+
+namespace snakes {
+namespace {
+
+// Input goes to the control under the pointer: the board and the window end
+// the run, shapes let it through, labels and panels without a handler
+// swallow it, and an enabled roll label rolls.
+TEST(ExitOnInput, PointerRouting) {
+    struct Case {
+        const char* what;
+        App::Pointer event;
+        forms::Twips x, y;  // in the window
+        bool ends;
+        bool rolls;
+    };
+    // The board frame lies at 1680, 1260 on a 1024 x 768 screen.
+    const Case cases[] = {
+        {"click on the window outside the board", App::Pointer::Click, 100, 100, true, false},
+        {"press on a square (a shape): the board frame takes it", App::Pointer::Down, 1680 + 400, 1260 + 7850, true, false},
+        {"click on a square number (a label)", App::Pointer::Click, 1680 + 360 + 300, 1260 + 7800 + 300, false, false},
+        {"click on the portrait panel", App::Pointer::Click, 1680 + 9400, 1260 + 100, false, false},
+        {"click on Tomarik's enabled roll label", App::Pointer::Click, 1680 + 9400, 1260 + 7700, false, true},
+        {"click on Quenora's disabled roll label", App::Pointer::Click, 1680 + 10600, 1260 + 7700, false, false},
+        {"double click on the board", App::Pointer::DoubleClick, 1680 + 8800, 1260 + 100, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sim = testing::makeSim();
+        sim->load();
+        sim->clock().advanceTo(600);
+        sim->app().pointer(c.event, c.x, c.y);
+        EXPECT_EQ(sim->desktop().ended, c.ends);
+        EXPECT_EQ(!sim->app().window().diceLabel->caption().empty(), c.rolls);
+    }
+}
+
+TEST(ExitOnInput, MovesOverTheWindowAndTheBoardKeepTheirOwnReference) {
+    auto sim = testing::makeSim();
+    sim->load();
+    sim->clock().advanceTo(600);
+    App& app = sim->app();
+    app.pointer(App::Pointer::Move, 100, 100);              // window: records
+    app.pointer(App::Pointer::Move, 1680 + 8800, 1260 + 100);  // onto the board: records
+    EXPECT_FALSE(sim->desktop().ended);
+    app.pointer(App::Pointer::Move, 1680 + 8803, 1260 + 100);
+    EXPECT_TRUE(sim->desktop().ended);
+
+    auto other = testing::makeSim();
+    other->load();
+    other->clock().advanceTo(600);
+    other->app().keyDown(65);
+    EXPECT_TRUE(other->desktop().ended);
+}
+
+}  // namespace
+}  // namespace snakes

@@ -110,6 +110,35 @@ void App::endOnInput() {
     startStamp_ = static_cast<float>(ports_.clock.secondsSinceMidnight());
 }
 
+void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
+    forms::Control& target = window_.form.hitTest(x, y);
+    // Coordinates relative to the control that receives the event.
+    forms::Twips rx = x, ry = y;
+    for (const forms::Control* c = &target; c && c->parent(); c = c->parent()) {
+        rx -= c->left();
+        ry -= c->top();
+    }
+    switch (what) {
+        case Pointer::Down:
+            if (target.onMouseDown && target.enabled()) target.onMouseDown(rx, ry);
+            break;
+        case Pointer::Click:
+            target.click();
+            break;
+        case Pointer::DoubleClick:
+            if (target.onDblClick && target.enabled()) target.onDblClick();
+            break;
+        case Pointer::Move:
+            if (target.onMouseMove && target.enabled()) target.onMouseMove(rx, ry);
+            break;
+    }
+}
+
+void App::keyDown(int key) {
+    forms::Control& form = window_.form.root();
+    if (form.onKeyDown) form.onKeyDown(key);
+}
+
 void App::moveRule(LastPosition& last, double x, double y) {
     if ((last.x == 0 && last.y == 0) || (std::abs(last.x - x) <= 1 && std::abs(last.y - y) <= 1)) {
         last = {x, y};

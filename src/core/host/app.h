@@ -57,6 +57,14 @@ public:
     // Where the game window lies, in twips of the virtual desktop.
     const forms::Rect& windowPlace() const { return windowPlace_; }
 
+    // Input from the front end, in twips of the game window. Each event goes
+    // to the topmost control under the pointer that takes mouse input
+    // (shapes and lines let it through) and runs that control's handler, if
+    // it has one; keys go to the window.
+    enum class Pointer { Down, Click, DoubleClick, Move };
+    void pointer(Pointer what, forms::Twips x, forms::Twips y);
+    void keyDown(int key);
+
     // The routine every input handler calls.
     void endOnInput();
     // Mouse moves: the first one a handler sees only records its place;
