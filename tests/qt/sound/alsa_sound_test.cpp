@@ -1,0 +1,250 @@
+// The ALSA sound player without a sound card. A device that does not exist
+// makes it wait on the clock as long as the wave plays; ALSA's null device
+// takes the samples and nothing waits on the clock; ALSA's file device shows
+// what reached the device, sample for sample. Whatever the input, nothing is
+// written to standard error.
+#include "sound/alsa_sound.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/wave.h"
+
+namespace snakes::qt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kResources = fs::path(SNAKES_SOURCE_DIR) / "resources";
+const fs::path kLadder = kResources / "sound" / "ladder.wav";
+const fs::path kDefaultCue = kResources / "default_cue.wav";
+constexpr const char* kNoDevice = "snakes_no_such_device";
+
+class FakeClock final : public Clock {
+public:
+    double secondsSinceMidnight() const override { return static_cast<double>(now_) / 1000; }
+    std::int64_t nowMs() const override { return now_; }
+    void pause(int ms) override {
+        pauses.push_back(ms);
+        now_ += ms;
+    }
+
+    std::vector<int> pauses;
+
+private:
+    std::int64_t now_ = 0;
+};
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+int waveMs(const fs::path& file) {
+    auto info = readWaveInfo(file);
+    return info ? info->durationMs() : -1;
+}
+
+// The sample bytes of a wave file's data chunk, as far as the file holds them.
+std::string dataChunk(const fs::path& file) {
+    const std::string bytes = readAll(file);
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(bytes[at + 4 + i]);
+        if (bytes.compare(at, 4, "data") == 0) return bytes.substr(at + 8, size);
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
+std::string le(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
+    return out;
+}
+
+// Distinct sample bytes, so that a lost or repeated chunk shows.
+std::string ramp(std::size_t bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes; ++i) out += static_cast<char>(i * 7 % 251);
+    return out;
+}
+
+// A RIFF wave of 16-bit PCM whose data chunk claims `declared` bytes (the
+// size of data when not given).
+std::string pcmWave(int channels, std::uint32_t rate, const std::string& data,
+                    std::optional<std::uint32_t> declared = std::nullopt) {
+    const auto blockAlign = static_cast<std::uint32_t>(channels * 2);
+    const std::string body = "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
+                             le(rate * blockAlign, 4) + le(blockAlign, 2) + le(16, 2) + "data" +
+                             le(declared.value_or(data.size()), 4) + data;
+    return "RIFF" + le(body.size(), 4) + body;
+}
+
+// A well-formed AIFF file of 500 frames at 22050 Hz: sound, but no wave.
+std::string aiff() {
+    auto be = [](std::uint32_t v, int bytes) {
+        std::string out;
+        for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>(v >> (8 * i) & 0xff);
+        return out;
+    };
+    const std::string rate22050("\x40\x0d\xac\x44\0\0\0\0\0\0", 10);  // 80-bit extended
+    const std::string data = ramp(1000);
+    const std::string body = "AIFFCOMM" + be(18, 4) + be(1, 2) + be(500, 4) + be(16, 2) + rate22050 +
+                             "SSND" + be(8 + data.size(), 4) + be(0, 8) + data;
+    return "FORM" + be(body.size(), 4) + body;
+}
+
+// Runs f with standard error going to a temporary file; gives what was
+// written there.
+std::string stderrDuring(const std::function<void()>& f) {
+    std::fflush(stderr);
+    std::FILE* sink = std::tmpfile();
+    if (!sink) return "(no temporary file for standard error)";
+    const int saved = dup(2);
+    dup2(fileno(sink), 2);
+    f();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string text;
+    std::rewind(sink);
+    for (int c; (c = std::fgetc(sink)) != EOF;) text += static_cast<char>(c);
+    std::fclose(sink);
+    return text;
+}
+
+struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path& dir)> file;  // makes the file to play
+    bool playable;  // false: the default cue sounds in its place
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+fs::path made(const fs::path& dir, const char* name, const std::string& bytes) {
+    writeAll(dir / name, bytes);
+    return dir / name;
+}
+
+const std::vector<Case> kCases = {
+    {"OurLadderCue", [](const fs::path&) { return kLadder; }, true},
+    {"Stereo48k",
+     [](const fs::path& d) { return made(d, "stereo.wav", pcmWave(2, 48000, ramp(9600))); }, true},
+    {"HeaderClaimsMoreThanTheFileHolds",
+     [](const fs::path& d) {
+         return made(d, "cut.wav", pcmWave(1, 22050, ramp(1000), 0x7fffff00));
+     },
+     true},
+    {"MissingFile", [](const fs::path& d) { return d / "missing.wav"; }, false},
+    {"Directory", [](const fs::path& d) { return d; }, false},
+    {"EmptyFile", [](const fs::path& d) { return made(d, "empty.wav", ""); }, false},
+    {"Garbage", [](const fs::path& d) { return made(d, "garbage.wav", ramp(5000)); }, false},
+    {"TruncatedHeader",
+     [](const fs::path& d) { return made(d, "short.wav", pcmWave(1, 22050, ramp(1000)).substr(0, 30)); },
+     false},
+    {"ZeroChannels",
+     [](const fs::path& d) { return made(d, "mute.wav", pcmWave(0, 22050, ramp(1000))); }, false},
+    {"RateOfOneHertz",
+     [](const fs::path& d) { return made(d, "slow.wav", pcmWave(1, 1, ramp(1000))); }, false},
+    {"HugeRate",
+     [](const fs::path& d) { return made(d, "fast.wav", pcmWave(1, 0x7fffffff, ramp(1000))); },
+     false},
+    {"AiffIsNoWave", [](const fs::path& d) { return made(d, "sound.wav", aiff()); }, false},
+};
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("snakes_sound_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Plays each file in turn on a new player for the device; standard error
+    // must stay empty throughout.
+    void play(const std::string& device, const std::vector<fs::path>& files) {
+        const std::string errors = stderrDuring([&] {
+            AlsaSoundPlayer player(clock_, device);
+            for (const auto& file : files) player.playSync(file);
+        });
+        EXPECT_EQ(errors, "");
+    }
+    std::string fileDevice() const { return "file:'" + output().string() + "',raw"; }
+    fs::path output() const { return dir_ / "device.raw"; }
+
+    fs::path dir_;
+    FakeClock clock_;
+};
+
+class EachWave : public SoundTest, public ::testing::WithParamInterface<Case> {
+protected:
+    fs::path wave() { return GetParam().file(dir_); }
+    fs::path heard() { return GetParam().playable ? wave() : kDefaultCue; }
+};
+
+TEST_P(EachWave, WithoutDeviceWaitsAsLongAsItPlays) {
+    const fs::path file = wave();
+    const int expected = waveMs(heard());
+    ASSERT_GT(expected, 0);
+    play(kNoDevice, {file});
+    EXPECT_EQ(clock_.pauses, std::vector<int>{expected});
+}
+
+TEST_P(EachWave, NullDevicePlaysItWithoutWaitingOnTheClock) {
+    play("null", {wave()});
+    EXPECT_EQ(clock_.pauses, std::vector<int>{});
+}
+
+TEST_P(EachWave, DeviceReceivesEverySample) {
+    play(fileDevice(), {wave()});
+    const std::string expected = dataChunk(heard());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(readAll(output()) == expected) << "device got " << readAll(output()).size()
+                                               << " bytes, the wave holds " << expected.size();
+    EXPECT_EQ(clock_.pauses, std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(AlsaSoundPlayer, EachWave, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundTest, EveryCueReadsItsFileAfresh) {
+    const fs::path file = dir_ / "cue.wav";
+    writeAll(file, pcmWave(1, 22050, ramp(2000)));
+    AlsaSoundPlayer player(clock_, fileDevice());
+    player.playSync(file);
+    fs::remove(output());
+    const std::string changed = pcmWave(1, 22050, ramp(3000).substr(1000));
+    writeAll(file, changed);
+    player.playSync(file);
+    EXPECT_TRUE(readAll(output()) == ramp(3000).substr(1000));
+}
+
+TEST_F(SoundTest, DeviceFailingMidwayWaitsForTheRest) {
+    // ALSA's file device writing to /dev/full fails once its first buffer is
+    // written out.
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    play("file:'/dev/full',raw", {kLadder});
+    ASSERT_EQ(clock_.pauses.size(), 1u);
+    EXPECT_GT(clock_.pauses[0], 0);
+    EXPECT_LT(clock_.pauses[0], waveMs(kLadder));
+}
+
+}  // namespace
+}  // namespace snakes::qt
