@@ -270,7 +270,7 @@ bool OptionsDialog::ok() {
     settings_.gameType = static_cast<std::int16_t>(combo1_->listIndex());
     const bool saved = saveSettings(store_, appName_, settings_);
     timer1_->setEnabled(false);
-    if (onClosed) onClosed(true);
+    if (onClosed) onClosed(saved);
     return saved;
 }
 

@@ -40,7 +40,7 @@ public:
     void cheatTick();  // Timer1, every 50 ms
 
     // Called when the About button is pressed, and when OK or Cancel closes
-    // the dialog (with true after OK).
+    // the dialog (with true after OK once every setting was written).
     std::function<void()> onAbout;
     std::function<void(bool saved)> onClosed;
 
