@@ -46,6 +46,10 @@ std::string usageText() {
            "  --trace FILE       write a JSON Lines trace to FILE (- for standard output)\n"
            "  --play-by-play     print a readable account of the run\n"
            "  --stats            print statistics as one JSON object at the end\n"
+           "  --png FILE         when the run stops, write the game window as it stands to\n"
+           "                     FILE, a PNG of the window's size (the --screen size, or the\n"
+           "                     preview window's with --preview); --seconds 0 shows it\n"
+           "                     right after the window load; needs no display\n"
            "Without --seconds, a run stops after 24 hours of virtual time per game asked for.\n";
 }
 
@@ -102,10 +106,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--trace") {
             if (!value(v)) return fail("--trace needs a file name (- for standard output)");
             line.traceFile = v;
+        } else if (a == "--png") {
+            if (!value(v) || v.empty()) return fail("--png needs a file name");
+            line.pngFile = v;
         } else {
             return fail("unknown option: " + a);
         }
     }
+    const ScreenMetrics& screen = line.sim.screen;
+    if (line.pngFile && !line.sim.preview &&
+        (screen.primaryWidth > kLargestPngSide * screen.twipsPerPixelX ||
+         screen.primaryHeight > kLargestPngSide * screen.twipsPerPixelY))
+        return fail("--png: the screen is too large for a picture (at most " +
+                    std::to_string(kLargestPngSide) + " pixels a side)");
     return {std::move(line), {}};
 }
 

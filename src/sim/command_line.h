@@ -10,11 +10,15 @@
 
 namespace snakes::sim {
 
+// The largest side, in pixels, of the picture --png writes.
+inline constexpr int kLargestPngSide = 8192;
+
 struct CommandLine {
     SimOptions sim;
     std::optional<std::int64_t> games;
     std::optional<double> seconds;
     std::optional<std::string> traceFile;  // "-" = standard output
+    std::optional<std::string> pngFile;    // the window as the run leaves it
     bool stats = false;
     bool playByPlay = false;
     bool help = false;

@@ -1,11 +1,13 @@
-// snakes-sim: plays the saver headless in virtual time, and writes traces
-// and statistics.
+// snakes-sim: plays the saver headless in virtual time, and writes traces,
+// statistics and a picture of the window.
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "canvas/pictures.h"
 #include "sim/command_line.h"
+#include "sim/png_output.h"
 #include "sim/simulation.h"
 #include "sim/trace.h"
 
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     if (!games && !cl.seconds) games = 1;
     const std::int64_t limitMs =
         cl.seconds ? static_cast<std::int64_t>(*cl.seconds * 1000.0) : *games * 24 * 3600 * 1000;
+
+    // Qt's GUI side only for a picture, and then without a display.
+    std::unique_ptr<QGuiApplication> gui;
+    if (cl.pngFile) gui = sim::startOffscreenGui();
 
     sim::Simulation simulation(cl.sim);
 
@@ -63,6 +69,14 @@ int main(int argc, char** argv) {
         traceFile.close();
         if (!traceFile) {
             std::cerr << "snakes-sim: writing the trace failed\n";
+            return 1;
+        }
+    }
+    if (cl.pngFile) {
+        const qt::PictureSet pictures;
+        std::string error;
+        if (!sim::writeWindowPng(simulation, pictures, *cl.pngFile, error)) {
+            std::cerr << "snakes-sim: " << error << "\n";
             return 1;
         }
     }

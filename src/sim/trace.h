@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "sim/virtual_clock.h"
+#include "ports.h"
 
 namespace snakes::sim {
 
@@ -16,28 +16,28 @@ namespace snakes::sim {
 // are virtual milliseconds since the window load.
 class JsonTrace final : public GameObserver {
 public:
-    JsonTrace(std::ostream& out, const VirtualClock& clock) : out_(out), clock_(clock) {}
+    JsonTrace(std::ostream& out, const Clock& clock) : out_(out), clock_(clock) {}
     void gameStarted(const MatchState& s) override;
     void rolled(const RollRecord& r) override;
     void gameEnded(const MatchState& s) override;
 
 private:
     std::ostream& out_;
-    const VirtualClock& clock_;
+    const Clock& clock_;
     int game_ = 0;
 };
 
 // Tells each roll on one line; a game's end follows the roll that ended it.
 class PlayByPlay final : public GameObserver {
 public:
-    PlayByPlay(std::ostream& out, const VirtualClock& clock) : out_(out), clock_(clock) {}
+    PlayByPlay(std::ostream& out, const Clock& clock) : out_(out), clock_(clock) {}
     void gameStarted(const MatchState& s) override;
     void rolled(const RollRecord& r) override;
     void gameEnded(const MatchState& s) override;
 
 private:
     std::ostream& out_;
-    const VirtualClock& clock_;
+    const Clock& clock_;
     int game_ = 0;
     std::string pendingEnd_;
 };

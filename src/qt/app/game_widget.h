@@ -1,0 +1,49 @@
+// The game window on screen: paints the core's form through the Qt canvas,
+// only where it changed, and hands input to the core.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "canvas/pictures.h"
+#include "canvas/qt_canvas.h"
+#include "host/app.h"
+
+namespace snakes::qt {
+
+class GameWidget : public QWidget {
+    Q_OBJECT
+public:
+    GameWidget(App& app, const PictureSet& pictures, TwipMapping mapping, bool takesInput,
+               QWidget* parent = nullptr);
+
+    // Turns what changed in the form into repaints; with now set, paints
+    // before returning (a pause is about to block the thread).
+    void flushChanges(bool now);
+
+    // Called after every input event the core has handled.
+    std::function<void()> afterInput;
+    // Called when the window is first shown on screen.
+    std::function<void()> firstFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void pointer(App::Pointer what, QPointF at);
+    void handled();
+
+    App& app_;
+    const PictureSet& pictures_;
+    TwipMapping mapping_;
+    bool takesInput_;
+    bool painted_ = false;
+};
+
+}  // namespace snakes::qt

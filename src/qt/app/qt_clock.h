@@ -1,0 +1,27 @@
+// Wall-clock time for the saver: the time of day, a monotonic millisecond
+// count for the timers, and pauses that block the one user-interface thread.
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+
+#include "ports.h"
+
+namespace snakes::qt {
+
+class QtClock final : public Clock {
+public:
+    QtClock() { elapsed_.start(); }
+    std::int64_t nowMs() const override { return elapsed_.elapsed(); }
+    double secondsSinceMidnight() const override;
+    // Paints what changed, then sleeps: input waits, and a timer due
+    // meanwhile ticks once, late.
+    void pause(int ms) override;
+
+    std::function<void()> flush;
+
+private:
+    QElapsedTimer elapsed_;
+};
+
+}  // namespace snakes::qt

@@ -1,0 +1,71 @@
+#include "app/qt_desktop.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cmath>
+#include <system_error>
+
+#include "system/desktop_settings.h"
+
+namespace snakes::qt {
+
+ScreenMetrics QtDesktop::screen() const {
+    ScreenMetrics m;
+    const int tpp = static_cast<int>(std::lround(twipsPerPixel));
+    m.twipsPerPixelX = m.twipsPerPixelY = tpp;
+    auto twips = [tpp](const QRect& r) {
+        return forms::Rect{r.left() * tpp, r.top() * tpp, (r.left() + r.width()) * tpp,
+                           (r.top() + r.height()) * tpp};
+    };
+    if (hostedWindow) {
+        m.monitors = 1;
+        m.virtualScreen = twips(QRect(QPoint(0, 0), hostedWindow->size()));
+        m.primaryWidth = hostedWindow->width() * tpp;
+        m.primaryHeight = hostedWindow->height() * tpp;
+        return m;
+    }
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return m;
+    m.monitors = static_cast<int>(QGuiApplication::screens().size());
+    m.primaryWidth = primary->geometry().width() * tpp;
+    m.primaryHeight = primary->geometry().height() * tpp;
+    // Measured from the virtual desktop's top-left corner, where the window's
+    // own corner lies.
+    const QRect all = primary->virtualGeometry();
+    m.virtualScreen = twips(QRect(QPoint(0, 0), all.size()));
+    return m;
+}
+
+std::filesystem::path QtDesktop::executableFolder() const {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+bool QtDesktop::folderExists(const std::filesystem::path& folder) const {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec);
+}
+
+std::optional<std::string> QtDesktop::passwordSetting() {
+    if (hostedWindow) return std::nullopt;
+    return readPasswordSetting();
+}
+
+void QtDesktop::showCursor(bool show) {
+    if (hostedWindow || show == !cursorHidden_) return;
+    if (show)
+        QGuiApplication::restoreOverrideCursor();
+    else
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    cursorHidden_ = !show;
+}
+
+void QtDesktop::messageBox(const std::string& text, const std::string& caption) {
+    QMessageBox::critical(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void QtDesktop::endProgram() { QCoreApplication::exit(0); }
+
+}  // namespace snakes::qt

@@ -1,0 +1,192 @@
+// The canvas's twip mapping, its refusals, and painting only what changed.
+#include <QPainter>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "render_fixture.h"
+
+namespace snakes::testing {
+namespace {
+
+// Repainting a form's dirty region onto the last picture gives the same
+// pixels as painting the whole window afresh.
+class DirtyRepaint : public ::testing::TestWithParam<double> {};
+INSTANTIATE_TEST_SUITE_P(Densities, DirtyRepaint, kDensities);
+
+TEST_P(DirtyRepaint, MatchesAFreshRender) {
+    const double tpp = GetParam();
+    SaverRun run;
+    run.play(15000);
+    Picture before(run.form(), tpp);
+    run.form().clearDirty();
+
+    // A walk step, a dice change and a portrait change.
+    run.putToken(1, 44);
+    run.putToken(1, 45);
+    run.window().diceBox->setFillColour(rgb(0, 0, 192));
+    run.window().diceLabel->setCaption("3");
+    run.window().portraits[2][4]->setPicture(run.window().portraits[2][3]->picture());
+    ASSERT_FALSE(run.form().dirty().empty());
+
+    QImage repainted = before.image;
+    const forms::DirtyRegion& dirty = run.form().dirty();
+    qt::paintDirty(repainted, run.form(), pictures(), {dirty.begin(), dirty.end()}, tpp, tpp);
+    const Picture after(run.form(), tpp);
+    ASSERT_NE(before.image, after.image);
+    EXPECT_EQ(repainted, after.image);
+}
+
+// The twips the widget asks to repaint for a pixel rectangle cover every
+// pixel of it, at usual and fractional densities.
+TEST(TwipMapping, PixelRectanglesComeBackCovered) {
+    for (double tpp : {15.0, 12.0, 7.5, 1440.0 / 144 / 1.5, 20.0}) {
+        const qt::TwipMapping map(tpp, tpp);
+        for (const QRect& px : {QRect(0, 0, 1, 1), QRect(3, 7, 10, 2), QRect(101, 57, 333, 1),
+                                QRect(-5, -9, 4, 4), QRect(1023, 767, 1, 1)}) {
+            const QRect back = map.rect(map.twips(px));
+            EXPECT_TRUE(back.contains(px)) << "tpp " << tpp << ": " << px.x() << "," << px.y();
+        }
+    }
+}
+
+TEST(TwipMapping, EdgesMapOnTheirOwn) {
+    const qt::TwipMapping map(7.5, 15);
+    // Neighbouring squares 840 twips apart, 855 wide, share an edge pixel
+    // band of the same width everywhere on the board.
+    for (int c = 0; c < 10; ++c) {
+        const QRect a = map.rect({360 + 840 * c, 0, 360 + 840 * c + 855, 855});
+        const QRect b = map.rect({360 + 840 * (c + 1), 0, 360 + 840 * (c + 1) + 855, 855});
+        EXPECT_EQ(a.right() - b.left() + 1, 2) << "column " << c;
+        EXPECT_EQ(a.width(), 114);
+    }
+    EXPECT_EQ(map.rect({0, 0, 855, 855}).height(), 57);
+}
+
+// Shapes drawn straight on a canvas at 15 twips a pixel, read at pixels:
+// borders inside the bounds, squares and circles on the smaller side,
+// rounded corners left open, nothing where nothing is asked for.
+TEST(Canvas, ShapesKeepToTheirBounds) {
+    using forms::FillStyle;
+    using forms::ShapeKind;
+    const Colour bg = rgb(200, 200, 200), red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
+    struct Probe {
+        int x, y;
+        Colour colour;
+    };
+    struct Case {
+        const char* what;
+        ShapeKind kind;
+        QRect px;  // the bounds, in pixels
+        FillStyle fill;
+        bool border;
+        int borderWidth;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"rectangle, border 3",
+         ShapeKind::Rectangle,
+         {10, 10, 40, 20},
+         FillStyle::Solid,
+         true,
+         3,
+         {{9, 20, bg},
+          {10, 20, red},
+          {12, 20, red},
+          {13, 20, blue},
+          {46, 20, blue},
+          {47, 20, red},
+          {49, 20, red},
+          {50, 20, bg},
+          {30, 10, red},
+          {30, 29, red},
+          {30, 30, bg}}},
+        {"square in a wide box",
+         ShapeKind::Square,
+         {10, 10, 60, 20},
+         FillStyle::Solid,
+         false,
+         1,
+         {{29, 20, bg}, {30, 10, blue}, {49, 29, blue}, {50, 20, bg}}},
+        {"circle in a wide box",
+         ShapeKind::Circle,
+         {10, 10, 60, 20},
+         FillStyle::Solid,
+         true,
+         1,
+         {{40, 20, blue}, {31, 11, bg}, {25, 20, bg}, {55, 20, bg}}},
+        {"oval",
+         ShapeKind::Oval,
+         {10, 10, 60, 20},
+         FillStyle::Solid,
+         false,
+         1,
+         {{14, 20, blue}, {40, 12, blue}, {11, 11, bg}, {68, 28, bg}}},
+        {"rounded rectangle, open inside",
+         ShapeKind::RoundedRectangle,
+         {10, 10, 60, 40},
+         FillStyle::Transparent,
+         true,
+         2,
+         {{10, 10, bg}, {40, 10, red}, {10, 30, red}, {40, 30, bg}, {69, 49, bg}}},
+        {"no fill, no border",
+         ShapeKind::Rectangle,
+         {10, 10, 40, 20},
+         FillStyle::Transparent,
+         false,
+         3,
+         {{10, 10, bg}, {20, 20, bg}}},
+    };
+    for (const Case& c : cases) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(QColor(200, 200, 200));
+        {
+            QPainter painter(&image);
+            qt::QtCanvas canvas(painter, pictures());
+            canvas.setClip({0, 0, 1500, 1500});
+            forms::ShapeStyle style;
+            style.kind = c.kind;
+            style.fill = c.fill;
+            style.fillColour = blue;
+            style.border = c.border;
+            style.borderColour = red;
+            style.borderWidth = c.borderWidth;
+            const QRect& b = c.px;
+            canvas.drawShape({b.left() * 15, b.top() * 15, (b.left() + b.width()) * 15,
+                              (b.top() + b.height()) * 15},
+                             style);
+            // A line of width 4 across the bottom, for good measure.
+            canvas.drawLine(150, 1200, 900, 1200, red, 4);
+        }
+        for (const Probe& p : c.probes) {
+            const QRgb got = image.pixel(p.x, p.y);
+            EXPECT_EQ(rgb(qRed(got), qGreen(got), qBlue(got)), p.colour)
+                << c.what << " at pixel (" << p.x << ", " << p.y << ")";
+        }
+        for (int y : {79, 80, 81}) EXPECT_EQ(image.pixel(30, y) & 0xFFFFFFu, 0xFF0000u) << y;
+        EXPECT_EQ(image.pixel(30, 84) & 0xFFFFFFu, 0xC8C8C8u);
+    }
+}
+
+TEST(Canvas, RefusesImpossibleRequests) {
+    SaverRun run;
+    run.play(0);
+    for (QSize size : {QSize(0, 0), QSize(-4, 10), QSize(10, 0), QSize(30000, 10)})
+        EXPECT_TRUE(qt::renderForm(run.form(), pictures(), size).isNull())
+            << size.width() << "x" << size.height();
+    // Densities that are no number of twips per pixel fall back to 15.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double bad : {0.0, -7.5, nan, std::numeric_limits<double>::infinity()}) {
+        const qt::TwipMapping map(bad, bad);
+        EXPECT_EQ(map.twipsPerPixelX(), 15);
+        EXPECT_EQ(map.size(run.form()), QSize(1024, 768));
+    }
+    // Unknown pictures and fonts draw nothing and break nothing.
+    run.window().portraits[0][4]->setPicture(9999);
+    run.window().title->setFont({"No Such Face", 1e9, true});
+    run.window().creatorLabel->setFont({"", -3, false});
+    EXPECT_FALSE(qt::renderForm(run.form(), pictures(), QSize(1024, 768)).isNull());
+}
+
+}  // namespace
+}  // namespace snakes::testing
