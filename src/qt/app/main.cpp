@@ -186,8 +186,13 @@ int runFullScreen(Runtime& rt) {
         screen.driver.suspend(false);
         return passed;
     };
+    // A grab only holds once the window is on screen: take it at the first
+    // frame.
+    w.firstFrame = [log = w.firstFrame, grab] {
+        if (log) log();
+        grab();
+    };
     w.show();
-    grab();
     screen.driver.reschedule();
     const int rc = QApplication::exec();
     rt.app.unloadWindow();

@@ -20,7 +20,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 note() { echo "  $*"; }
 
 export XDG_CONFIG_HOME="$tmp/config"
+export XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset XSCREENSAVER_WINDOW
 
@@ -43,13 +45,15 @@ find_window() {
     return 1
 }
 
-# Waits up to $2 seconds for a process to end; prints its exit status.
+# Waits up to $2 seconds for a child process to end; its exit status is
+# left in $status.
+status=""
 wait_exit() {
     local pid="$1" limit="${2:-5}"
     for _ in $(seq $((limit * 20))); do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
-            echo $?
+            status=$?
             return 0
         fi
         sleep 0.05
@@ -79,7 +83,7 @@ fullscreen)
     fi
     kill -0 "$pid" 2>/dev/null || fail "the saver ended by itself"
     xdotool key b
-    status="$(wait_exit "$pid" 5)" || fail "a key after the grace did not end the run"
+    wait_exit "$pid" 5 || fail "a key after the grace did not end the run"
     [ "$status" = 0 ] || fail "exit status $status"
     [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "the saver wrote to standard error"; }
     ;;
@@ -93,9 +97,11 @@ mousemove)
     xdotool mousemove 400 300   # no move at all
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "standing still ended the run"
+    # A real mouse sends a stream of moves; each of these is its own event.
     xdotool mousemove 460 340
+    sleep 0.2
     xdotool mousemove 520 380
-    wait_exit "$pid" 5 >/dev/null || fail "a real mouse move did not end the run"
+    wait_exit "$pid" 5 || fail "a real mouse move did not end the run"
     ;;
 preview)
     start_x 1024x768
@@ -118,7 +124,7 @@ preview)
     sleep 0.7
     kill -0 "$pid" 2>/dev/null || fail "input ended the preview"
     echo >&"${HOST[1]}"   # the host destroys its window
-    wait_exit "$pid" 5 >/dev/null || fail "the preview outlived its host window"
+    wait_exit "$pid" 5 || fail "the preview outlived its host window"
     ;;
 bad-window)
     start_x 640x480
@@ -136,7 +142,7 @@ options)
     pid=$!; pids+=($pid)
     id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "no options window"
     xdotool windowfocus --sync "$id" key Return
-    wait_exit "$pid" 5 >/dev/null || fail "OK did not close the dialog"
+    wait_exit "$pid" 5 || fail "OK did not close the dialog"
     ini="$(find "$XDG_CONFIG_HOME" -name 'snakes-ladders.scr.ini' | head -n1)"
     [ -n "$ini" ] || fail "OK wrote no settings file"
     for kv in "Board_Color=0" "Music=0" "Walk=0" "Game_Type=0" "ONE=0" "Creator=Korin Vey" \
@@ -150,7 +156,7 @@ options-cancel)
     pid=$!; pids+=($pid)
     id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "no options window"
     xdotool windowfocus --sync "$id" key Escape
-    wait_exit "$pid" 5 >/dev/null || fail "Escape did not close the dialog"
+    wait_exit "$pid" 5 || fail "Escape did not close the dialog"
     [ -z "$(find "$XDG_CONFIG_HOME" -name '*.ini')" ] || fail "Cancel wrote settings"
     ;;
 unknown-switch)
@@ -159,7 +165,7 @@ unknown-switch)
     pid=$!; pids+=($pid)
     id="$(find_window "Snakes and Ladders")" || fail "no error box"
     xdotool windowfocus --sync "$id" key Return
-    status="$(wait_exit "$pid" 5)" || fail "the error box did not close"
+    wait_exit "$pid" 5 || fail "the error box did not close"
     [ "$status" = 2 ] || fail "exit status $status"
     ;;
 xscreensaver)
@@ -180,7 +186,7 @@ xscreensaver)
     sleep 1.5
     kill -0 "$pid" 2>/dev/null || fail "input ended the hack"
     kill -TERM "$pid"
-    wait_exit "$pid" 2 >/dev/null || fail "SIGTERM did not end the hack at once"
+    wait_exit "$pid" 2 || fail "SIGTERM did not end the hack at once"
     ;;
 password-allow|password-deny)
     start_x 800x600
@@ -198,7 +204,7 @@ password-allow|password-deny)
     xdotool type --delay 20 "secret"
     xdotool key Return
     if [ "$case_name" = password-allow ]; then
-        wait_exit "$pid" 5 >/dev/null || fail "a passed check did not end the run"
+        wait_exit "$pid" 5 || fail "a passed check did not end the run"
     else
         sleep 1.5
         kill -0 "$pid" 2>/dev/null || fail "a failed check ended the run"
