@@ -61,6 +61,16 @@ wait_exit() {
     return 1
 }
 
+# Waits until a window holds a child window; prints the child's id.
+embedded_child() {
+    local parent="$1" child
+    for _ in $(seq 100); do
+        child="$(xwininfo -children -id "$parent" | awk '/^ +0x/{print $1; exit}')"
+        [ -n "$child" ] && { echo "$child"; return 0; }
+        sleep 0.05
+    done
+}
+
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}'
 }
@@ -110,12 +120,7 @@ preview)
     read -r parent <&"${HOST[0]}"
     "$saver" /p "$parent" &
     pid=$!; pids+=($pid)
-    child=""
-    for _ in $(seq 100); do
-        child="$(xwininfo -children -id "$parent" | awk '/^ +0x/{print $1; exit}')"
-        [ -n "$child" ] && break
-        sleep 0.05
-    done
+    child="$(embedded_child "$parent")"
     [ -n "$child" ] || fail "nothing embedded in the host window"
     sleep 0.5
     size="$(xwininfo -id "$child" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')"
@@ -175,12 +180,7 @@ xscreensaver)
     read -r parent <&"${HOST[0]}"
     XSCREENSAVER_WINDOW="$parent" "$saver" 2>"$tmp/err" &
     pid=$!; pids+=($pid)
-    child=""
-    for _ in $(seq 100); do
-        child="$(xwininfo -children -id "$parent" | awk '/^ +0x/{print $1; exit}')"
-        [ -n "$child" ] && break
-        sleep 0.05
-    done
+    child="$(embedded_child "$parent")"
     [ -n "$child" ] || fail "nothing drawn into the daemon's window"
     xdotool mousemove 100 100 key a
     sleep 1.5
