@@ -30,15 +30,15 @@ bool Control::shown() const {
     return true;
 }
 
+Rect Control::ownBounds() const {
+    if (kind_ != ControlKind::Line) return bounds();
+    Twips pad = (borderWidth_ + 1) * kTwipsPerPixelMargin;
+    return {std::min(x1_, x2_) - pad, std::min(y1_, y2_) - pad, std::max(x1_, x2_) + pad,
+            std::max(y1_, y2_) + pad};
+}
+
 Rect Control::screenBounds() const {
-    Rect r;
-    if (kind_ == ControlKind::Line) {
-        Twips pad = (borderWidth_ + 1) * kTwipsPerPixelMargin;
-        r = {std::min(x1_, x2_) - pad, std::min(y1_, y2_) - pad, std::max(x1_, x2_) + pad,
-             std::max(y1_, y2_) + pad};
-    } else {
-        r = bounds();
-    }
+    Rect r = ownBounds();
     for (const Control* p = parent_; p; p = p->parent_) {
         r = r.intersected({0, 0, p->width_, p->height_});
         if (p->parent_) r = r.translated(p->left_, p->top_);
@@ -47,10 +47,16 @@ Rect Control::screenBounds() const {
 }
 
 void Control::markBounds(bool ifParentsShown) {
-    for (const Control* p = parent_; p; p = p->parent_)
-        if (!p->visible_) return;
     if (!ifParentsShown && !visible_) return;
-    form_->invalidate(screenBounds());
+    // One walk up the containers: each must be shown (the form's root
+    // included), and each clips what lies inside it.
+    Rect r = ownBounds();
+    for (const Control* p = parent_; p; p = p->parent_) {
+        if (!p->visible_) return;
+        r = r.intersected({0, 0, p->width_, p->height_});
+        if (p->parent_) r = r.translated(p->left_, p->top_);
+    }
+    form_->dirty_.add(r);
 }
 
 void Control::touch() {

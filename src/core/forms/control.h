@@ -187,6 +187,7 @@ private:
         touch();
     }
     void touch();  // marks the current bounds dirty when the control shows
+    Rect ownBounds() const;  // in the container's coordinates, a line's with its width
     void markBounds(bool ifParentsShown);
 
     Form* form_;

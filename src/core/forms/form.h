@@ -62,6 +62,8 @@ public:
     std::int64_t nowMs() const { return clock_ ? clock_->nowMs() : 0; }
 
 private:
+    friend class Control;
+
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> timers_;
     DirtyRegion dirty_;

@@ -319,13 +319,13 @@ void Colouring::paintCreatorBoard() {
     walk_.greenStep = 3;
     walk_.blue = static_cast<std::int16_t>(50 + random_.below(100));
     walk_.blueStep = 7;
-    for (int i = 0; i < kSquareCount; ++i) paintCreatorSquare(i);
+    const CreatorColouring creator = creatorColouring(settings_.creator);
+    for (int i = 0; i < kSquareCount; ++i) paintCreatorSquare(i, creator);
 }
 
-void Colouring::paintCreatorSquare(int i) {
+void Colouring::paintCreatorSquare(int i, CreatorColouring creator) {
     const int s = signToggle_;
-    const std::string& creator = settings_.creator;
-    if (creator == "Quenora") {
+    if (creator == CreatorColouring::Quenora) {
         fillSquare(i, rgb(255, 235, 205));
         reseedFromClock();
         const int r = random_.below(9);
@@ -333,11 +333,11 @@ void Colouring::paintCreatorSquare(int i) {
         const int b = random_.below(9);
         const int j = random_.below(99);  // never square 100
         fillSquare(j, rgb(200 + s * r, 200 + s * g, 200 + s * b));
-    } else if (creator == "Bexlan") {
+    } else if (creator == CreatorColouring::Bexlan) {
         fillSquare(i, rgb(255 - i, 240 + 2 * s, i));
-    } else if (creator == "Orvina") {
+    } else if (creator == CreatorColouring::Orvina) {
         fillSquare(i, rgb(150 + i, 255 - i, 200 + 5 * s));
-    } else if (creator == "Vey") {
+    } else if (creator == CreatorColouring::Vey) {
         auto inside = [](int c) { return 0 < c && c < 255; };
         if (inside(walk_.red) && inside(walk_.green) && inside(walk_.blue))
             fillSquare(i, rgb(walk_.red, walk_.green, walk_.blue));
@@ -360,8 +360,9 @@ void Colouring::stepWalk() {
 void Colouring::cycleTick() {
     signToggle_ = static_cast<std::int16_t>(-signToggle_);
     reseedFromClock();
-    for (int i = 0; i < kSquareCount; ++i) paintCreatorSquare(i);
-    if (settings_.creator == "Vey") stepWalk();
+    const CreatorColouring creator = creatorColouring(settings_.creator);
+    for (int i = 0; i < kSquareCount; ++i) paintCreatorSquare(i, creator);
+    if (creator == CreatorColouring::Vey) stepWalk();
     paintAccents();
 }
 

@@ -7,6 +7,7 @@
 #include "forms/colour.h"
 #include "ports.h"
 #include "random.h"
+#include "scene/creators.h"
 #include "scene/game_window.h"
 #include "settings/settings.h"
 
@@ -67,7 +68,7 @@ private:
     forms::Colour drawCheckColour();
 
     // The creator colouring of square i, then the sign flip.
-    void paintCreatorSquare(int i);
+    void paintCreatorSquare(int i, CreatorColouring creator);
     void stepWalk();
     void fillSquare(int i, forms::Colour c);
 
