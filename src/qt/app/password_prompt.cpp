@@ -15,7 +15,7 @@ constexpr int kUnansweredMs = 30000;
 }  // namespace
 
 PasswordPrompt::PasswordPrompt(const QString& user, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("Snakes and Ladders"));
+    setWindowTitle(tr("Snakes and Ladders: password"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::X11BypassWindowManagerHint);
     setModal(true);

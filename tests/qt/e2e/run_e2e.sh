@@ -107,10 +107,13 @@ mousemove)
     xdotool mousemove 400 300   # no move at all
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "standing still ended the run"
-    # A real mouse sends a stream of moves; each of these is its own event.
-    xdotool mousemove 460 340
-    sleep 0.2
-    xdotool mousemove 520 380
+    # A real mouse sends a stream of moves. Moves that queue up while a roll
+    # holds the saver arrive as one, so keep moving for a while.
+    for step in $(seq 12); do
+        xdotool mousemove $((400 + 30 * step)) $((300 + 20 * step))
+        sleep 0.25
+        kill -0 "$pid" 2>/dev/null || break
+    done
     wait_exit "$pid" 5 || fail "a real mouse move did not end the run"
     ;;
 preview)
@@ -199,7 +202,7 @@ password-allow|password-deny)
     find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
     sleep 1
     xdotool key a
-    sleep 1
+    find_window "Snakes and Ladders: password" >/dev/null || fail "no password prompt"
     kill -0 "$pid" 2>/dev/null || fail "input ended a locked saver without a password"
     xdotool type --delay 20 "secret"
     xdotool key Return
