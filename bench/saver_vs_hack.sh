@@ -37,27 +37,30 @@ ticks=$(getconf CLK_TCK)
 cpu_of() {  # utime + stime in seconds
     awk -v t="$ticks" '{print ($14 + $15) / t}' "/proc/$1/stat"
 }
-mem_of() {  # "RSS_kB PRIVATE_kB"
-    awk '/^Rss:/{r=$2} /^Private_Clean:/{c=$2} /^Private_Dirty:/{d=$2} END{print r, c + d}' \
+# "RSS_kB PRIVATE_DIRTY_kB PRIVATE_CLEAN_kB". Private dirty pages are what
+# the program alone costs; private clean ones are library pages that no other
+# process happens to map (shared with any other Qt program on a desktop).
+mem_of() {
+    awk '/^Rss:/{r=$2} /^Private_Clean:/{c=$2} /^Private_Dirty:/{d=$2} END{print r, d, c}' \
         "/proc/$1/smaps_rollup"
 }
 now_ms() { date +%s%3N; }
 
 measure() {  # label, command...
     local label="$1"; shift
-    local x0 t0 pid win first
+    local x0 pid first
     x0="$(cpu_of "$xpid")"
-    t0="$(now_ms)"
     SNAKES_LADDERS_LOG="$tmp/$label.log" "$@" >/dev/null 2>&1 &
     pid=$!; pids+=($pid)
-    win=""
-    for _ in $(seq 400); do
-        win="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)"
-        [ -n "$win" ] && break
+    # The saver logs when its first frame is painted; a hack drawing on the
+    # root window has no window of its own to watch.
+    first="n/a"
+    for _ in $(seq 200); do
+        first="$(grep -o 'first frame after [0-9]*' "$tmp/$label.log" 2>/dev/null | grep -o '[0-9]*$' || true)"
+        [ -n "$first" ] && break
+        first="n/a"
         sleep 0.01
     done
-    first="$(grep -o 'first frame after [0-9]*' "$tmp/$label.log" 2>/dev/null | grep -o '[0-9]*$' || true)"
-    [ -n "$first" ] || first="~$(( $(now_ms) - t0 )) (mapped)"
     sleep "$seconds"
     local cpu xcpu mem
     cpu="$(cpu_of "$pid")"
@@ -66,6 +69,14 @@ measure() {  # label, command...
     # Key to exit: the saver ends on a key; a hack is ended by its daemon.
     local k0 exit_ms="n/a"
     if [ "$label" = saver ]; then
+        # Between rolls, when no move is running: right after the log tells
+        # that a roll has ended.
+        local lines
+        lines="$(wc -l <"$tmp/$label.log")"
+        for _ in $(seq 1000); do
+            [ "$(wc -l <"$tmp/$label.log")" -gt "$lines" ] && break
+            sleep 0.002
+        done
         k0="$(now_ms)"
         xdotool key space
         for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.002; done
@@ -73,15 +84,16 @@ measure() {  # label, command...
     fi
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    printf '| %s | %.2f | %.2f | %.2f | %s | %s | %s | %s |\n' "$label" "$cpu" "$xcpu" \
+    printf '| %s | %.2f | %.2f | %.2f | %s | %s | %s | %s | %s |\n' "$label" "$cpu" "$xcpu" \
         "$(awk -v a="$cpu" -v b="$xcpu" 'BEGIN{print a + b}')" \
         "$(echo "$mem" | awk '{printf "%.1f", $1 / 1024}')" \
-        "$(echo "$mem" | awk '{printf "%.1f", $2 / 1024}')" "$first" "$exit_ms"
+        "$(echo "$mem" | awk '{printf "%.1f", $2 / 1024}')" \
+        "$(echo "$mem" | awk '{printf "%.1f", $3 / 1024}')" "$first" "$exit_ms"
 }
 
 echo "Each program ran ${seconds} s on a 1920x1080 virtual display."
 echo
-echo "| program | CPU s | X server CPU s | total CPU s | RSS MiB | private MiB | first frame ms | key to exit ms |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| program | CPU s | X server CPU s | total CPU s | RSS MiB | private dirty MiB | private clean MiB | first frame ms | key to exit ms |"
+echo "|---|---|---|---|---|---|---|---|---|"
 measure saver "$saver" /s
 measure "$hack_name" "$hack" -root

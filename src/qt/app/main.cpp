@@ -117,11 +117,13 @@ struct Screen {
         widget.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
         if (const char* log = std::getenv("SNAKES_LADDERS_LOG"); log && *log) {
             logFile.open(log, std::ios::app);
+            logFile << std::unitbuf;  // a line a roll, readable while it runs
             if (logFile) {
                 story = std::make_unique<sim::PlayByPlay>(logFile, rt.clock);
                 rt.app.game().setObserver(story.get());
             }
         }
+        rt.desktop.beforeEnd = [this] { logFile.flush(); };
         widget.firstFrame = [this] {
             if (!logFile) return;
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

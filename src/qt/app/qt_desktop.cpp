@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 #include <system_error>
 
 #include "system/desktop_settings.h"
@@ -66,6 +68,12 @@ void QtDesktop::messageBox(const std::string& text, const std::string& caption) 
     QMessageBox::critical(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
-void QtDesktop::endProgram() { QCoreApplication::exit(0); }
+void QtDesktop::endProgram() {
+    if (beforeEnd) beforeEnd();
+    // Ends at once: nothing of the run needs tearing down, and the X server
+    // takes back the windows, grabs and cursor when the connection closes.
+    std::fflush(nullptr);
+    _exit(0);
+}
 
 }  // namespace snakes::qt

@@ -25,6 +25,8 @@ public:
 
     // Asks for the password and checks it.
     std::function<bool()> verify;
+    // Runs just before the program ends (logs to flush).
+    std::function<void()> beforeEnd;
     // Playing inside a window someone else owns (a screen-saver daemon's):
     // that window is the whole screen, and the cursor, input and locking
     // stay with its owner.
