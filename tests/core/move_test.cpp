@@ -173,6 +173,10 @@ TEST(Move, AMissingSoundFolderPlaysTheDefaultCue) {
     const auto before = sim->clock().nowMs();
     app.game().move(0);
     EXPECT_EQ(sim->clock().nowMs() - before, 2 * 150 + sim::kDefaultCueMs);
+    // The headless default cue lasts as long as the chime the saver plays.
+    auto chime = readWaveInfo(std::filesystem::path(SNAKES_SOURCE_DIR) / "resources/default_cue.wav");
+    ASSERT_TRUE(chime);
+    EXPECT_EQ(chime->durationMs(), sim::kDefaultCueMs);
 }
 
 }  // namespace
