@@ -147,6 +147,9 @@ public:
 
     // Lists, option buttons and check boxes.
     const std::vector<std::string>& items() const { return items_; }
+    // A list that also takes typed text (otherwise only its items).
+    bool editable() const { return editable_; }
+    void setEditable(bool v) { editable_ = v; }
     void setItems(std::vector<std::string> items);
     int listIndex() const { return listIndex_; }  // -1 = nothing selected
     void setListIndex(int v);
@@ -221,6 +224,7 @@ private:
 
     std::vector<std::string> items_;
     int listIndex_ = -1;
+    bool editable_ = false;
     int value_ = 0;
 
     int interval_ = 0;

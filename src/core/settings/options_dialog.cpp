@@ -167,6 +167,7 @@ void OptionsDialog::build() {
     combo4_ = &list("Combo4", 3360, 5760, 2055, kWinnerItems);
     label("Label9", 240, 6240, 3015, 375, "Change Created By String to ", body());
     combo5_ = &list("Combo5", 3360, 6240, 2055, kCreatorItems);
+    combo5_->setEditable(true);
 
     Control& okButton = button("Command2", 1680, 6840, 975, 375, "OK", kPanel);
     okButton.setFont(Font{"MS Sans Serif", 12, true});

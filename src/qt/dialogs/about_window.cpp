@@ -13,7 +13,7 @@ AboutWindow::AboutWindow(snakes::AboutBox& model, const PictureSet& pictures, QW
       model_(model) {
     forms::Form& form = model_.form();
     setWindowTitle(QString::fromStdString(form.root().caption()));
-    surface_ = new FormSurface(form, pictures, logicalDpiX(), logicalDpiY(), {}, this);
+    surface_ = new FormSurface(form, pictures, logicalDpiX(), logicalDpiY(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);

@@ -112,8 +112,7 @@ QFont toQFont(const forms::Font& f) {
 }
 
 FormSurface::FormSurface(forms::Form& form, const PictureSet& pictures, double dpiX,
-                         double dpiY, std::vector<const forms::Control*> editableLists,
-                         QWidget* parent)
+                         double dpiY, QWidget* parent)
     : QWidget(parent),
       form_(form),
       pictures_(pictures),
@@ -124,9 +123,7 @@ FormSurface::FormSurface(forms::Form& form, const PictureSet& pictures, double d
     style_->setParent(this);
     setFixedSize(clientSize());
     for (Control* c : form_.root().children()) {
-        const bool editable =
-            std::find(editableLists.begin(), editableLists.end(), c) != editableLists.end();
-        QWidget* w = build(*c, editable);
+        QWidget* w = build(*c);
         if (!w) continue;
         w->setObjectName(qs(c->displayName()));
         w->setStyle(style_);
@@ -147,7 +144,8 @@ void FormSurface::setButtonAction(const Control& button, std::function<void()> a
     actions_[&button] = std::move(action);
 }
 
-QWidget* FormSurface::build(Control& c, bool editable) {
+QWidget* FormSurface::build(Control& c) {
+    const bool editable = c.editable();
     switch (c.kind()) {
         case ControlKind::Label: {
             auto* w = new QLabel(this);

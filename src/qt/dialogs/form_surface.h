@@ -30,10 +30,9 @@ class FormSurface : public QWidget {
 public:
     // Builds the widgets of the form's own controls (the dialogs have no
     // frames). dpiX, dpiY: the screen's logical resolution, so that
-    // px = twips * dpi / 1440. The lists in editableLists take typed text;
-    // every other list takes only its items.
+    // px = twips * dpi / 1440. A list takes typed text when its control is
+    // editable, and only its items otherwise.
     FormSurface(forms::Form& form, const PictureSet& pictures, double dpiX, double dpiY,
-                std::vector<const forms::Control*> editableLists = {},
                 QWidget* parent = nullptr);
     ~FormSurface() override;
 
@@ -68,7 +67,7 @@ private:
         int shownPicture = forms::kNoPicture;
     };
 
-    QWidget* build(forms::Control& c, bool editable);
+    QWidget* build(forms::Control& c);
     void refresh(Entry& e);
     // Picks the largest size of the control's font, at most its own, at which
     // the text fits the box.

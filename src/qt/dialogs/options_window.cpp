@@ -28,8 +28,7 @@ OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pic
     const QImage& icon = pictures_.image(pictures::kIcon);
     if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 
-    surface_ = new FormSurface(form, pictures_, logicalDpiX(), logicalDpiY(),
-                               {&model_.creatorList()}, this);
+    surface_ = new FormSurface(form, pictures_, logicalDpiX(), logicalDpiY(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface_);
