@@ -188,3 +188,41 @@ TEST(ExitOnInput, MovesOverTheWindowAndTheBoardKeepTheirOwnReference) {
 
 }  // namespace
 }  // namespace snakes
+
+namespace snakes {
+namespace {
+
+TEST(StartUp, ScreenSaverDaemonRequests) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> env;
+        bool hosted;
+        bool root;
+        std::uint32_t window;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"/s"}, std::nullopt, false, false, 0, false},
+        {{}, std::nullopt, false, false, 0, false},
+        {{"--root"}, std::nullopt, true, true, 0, false},
+        {{"-root"}, std::string("123"), true, true, 0, false},
+        {{"--window-id", "4711"}, std::nullopt, true, false, 4711, false},
+        {{"-window-id", "0x1a00005"}, std::nullopt, true, false, 0x1a00005, false},
+        {{"--window-id"}, std::nullopt, true, false, 0, true},
+        {{"--window-id", "abc"}, std::nullopt, true, false, 0, true},
+        {{}, std::string(" 0x2c00007 "), true, false, 0x2c00007, false},
+        {{}, std::string("nope"), true, false, 0, true},
+        {{}, std::string("0"), true, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        auto r = parseHostedRequest(c.args, c.env);
+        ASSERT_EQ(r.has_value(), c.hosted);
+        if (!r) continue;
+        EXPECT_EQ(r->root, c.root);
+        EXPECT_EQ(r->window, c.window);
+        EXPECT_EQ(!r->error.empty(), c.error);
+    }
+}
+
+}  // namespace
+}  // namespace snakes

@@ -49,4 +49,51 @@ std::string unknownSwitchMessage(std::string_view rawCommandLine) {
     return "Unknown command-line arguments: [" + std::string(rawCommandLine) + "]";
 }
 
+namespace {
+
+// A window number in decimal or, as daemons often write it, hexadecimal.
+std::optional<std::uint32_t> windowNumber(std::string_view text) {
+    text = trimSpaces(text);
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    std::uint32_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, base);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || v == 0)
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& args,
+                                                const std::optional<std::string>& envWindow) {
+    HostedRequest r;
+    bool hosted = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--root" || a == "-root") {
+            hosted = r.root = true;
+        } else if (a == "--window-id" || a == "-window-id") {
+            hosted = true;
+            const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+            if (auto n = windowNumber(value))
+                r.window = *n;
+            else
+                r.error = "--window-id needs a window number, got: " + value;
+        }
+    }
+    if (!hosted && envWindow) {
+        hosted = true;
+        if (auto n = windowNumber(*envWindow))
+            r.window = *n;
+        else
+            r.error = "XSCREENSAVER_WINDOW does not hold a window number";
+    }
+    if (!hosted) return std::nullopt;
+    return r;
+}
+
 }  // namespace snakes

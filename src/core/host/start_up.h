@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace snakes {
 
@@ -36,5 +37,20 @@ std::optional<std::int32_t> trailingNumber(std::string_view text);
 // The error box's text for a switch the program does not know: the command
 // line exactly as given.
 std::string unknownSwitchMessage(std::string_view rawCommandLine);
+
+// A screen-saver daemon's request to draw into a window it owns: the root
+// window, or a window by number. `error` explains a request whose window
+// number is missing or not a number.
+struct HostedRequest {
+    bool root = false;
+    std::uint32_t window = 0;
+    std::string error;
+};
+
+// XScreenSaver starts a hack with --root or --window-id ID (one or two
+// hyphens), or hands it the window in XSCREENSAVER_WINDOW (given here as
+// envWindow). Nothing for any other command line.
+std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& args,
+                                                const std::optional<std::string>& envWindow);
 
 }  // namespace snakes

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -49,40 +50,6 @@ void endAtOnce(int) { _exit(0); }
 
 void installSignalHandlers() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(sig, endAtOnce);
-}
-
-// Where the saver draws when a screen-saver daemon runs it.
-struct HostedTarget {
-    quint32 window = 0;
-    bool root = false;
-};
-
-// XScreenSaver starts a hack with --root or --window-id ID, or hands it the
-// window in XSCREENSAVER_WINDOW. Returns nothing for the other command lines.
-std::optional<HostedTarget> hostedTarget(const QStringList& args, QString& error) {
-    HostedTarget t;
-    bool hosted = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--root") || a == QLatin1String("-root")) {
-            t.root = hosted = true;
-        } else if (a == QLatin1String("--window-id") || a == QLatin1String("-window-id")) {
-            hosted = true;
-            bool ok = false;
-            const QString v = i + 1 < args.size() ? args[++i] : QString();
-            t.window = v.toUInt(&ok, 0);
-            if (!ok || t.window == 0) error = QStringLiteral("--window-id needs a window number, got: ") + v;
-        }
-    }
-    if (!hosted && qEnvironmentVariableIsSet("XSCREENSAVER_WINDOW")) {
-        hosted = true;
-        bool ok = false;
-        t.window = qEnvironmentVariable("XSCREENSAVER_WINDOW").trimmed().toUInt(&ok, 0);
-        if (!ok || t.window == 0)
-            error = QStringLiteral("XSCREENSAVER_WINDOW does not hold a window number");
-    }
-    if (!hosted) return std::nullopt;
-    return t;
 }
 
 // The platform the core runs on, and the core itself.
@@ -164,9 +131,12 @@ int runFullScreen(Runtime& rt) {
     GameWidget& w = screen.widget;
     w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                      Qt::X11BypassWindowManagerHint);
-    QRect all = QGuiApplication::primaryScreen()->virtualGeometry();
-    if (rt.desktop.screen().monitors == 0) all = QGuiApplication::primaryScreen()->geometry();
-    w.setGeometry(all);
+    // Where the core put the window, in pixels of the virtual desktop.
+    const forms::Rect& place = rt.app.windowPlace();
+    const auto px = [&rt](forms::Twips t) {
+        return static_cast<int>(std::lround(t / rt.desktop.twipsPerPixel));
+    };
+    w.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
 
     // Nothing reaches other windows while the saver runs.
     auto grab = [&w] {
@@ -203,10 +173,13 @@ int runFullScreen(Runtime& rt) {
 
 // Draws inside a window someone else owns and ends with it.
 int runEmbedded(Runtime& rt, quint32 parentId, QSize size, bool preview) {
-    if (preview)
-        rt.app.startPreview(size.width() * 15, size.height() * 15);
-    else
+    if (preview) {
+        const double tpp = rt.desktop.twipsPerPixel;
+        rt.app.startPreview(static_cast<forms::Twips>(std::lround(size.width() * tpp)),
+                            static_cast<forms::Twips>(std::lround(size.height() * tpp)));
+    } else {
         rt.app.startFullScreen();
+    }
     Screen screen(rt, preview);
     GameWidget& w = screen.widget;
     w.winId();
@@ -241,9 +214,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("snakes-ladders"));
     const QStringList args = QApplication::arguments().mid(1);
 
-    QString hostedError;
-    if (auto hosted = hostedTarget(args, hostedError)) {
-        if (!hostedError.isEmpty()) return refuse(hostedError);
+    std::vector<std::string> argList;
+    for (const QString& a : args) argList.push_back(a.toStdString());
+    std::optional<std::string> envWindow;
+    if (qEnvironmentVariableIsSet("XSCREENSAVER_WINDOW"))
+        envWindow = qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString();
+    if (auto hosted = parseHostedRequest(argList, envWindow)) {
+        if (!hosted->error.empty()) return refuse(QString::fromStdString(hosted->error));
         const quint32 window = hosted->root ? rootWindow() : hosted->window;
         auto size = foreignWindowSize(window);
         if (!size) return refuse(QStringLiteral("no window %1 to draw in").arg(window));

@@ -34,10 +34,7 @@ ScreenMetrics QtDesktop::screen() const {
     m.monitors = static_cast<int>(QGuiApplication::screens().size());
     m.primaryWidth = primary->geometry().width() * tpp;
     m.primaryHeight = primary->geometry().height() * tpp;
-    // Measured from the virtual desktop's top-left corner, where the window's
-    // own corner lies.
-    const QRect all = primary->virtualGeometry();
-    m.virtualScreen = twips(QRect(QPoint(0, 0), all.size()));
+    m.virtualScreen = twips(primary->virtualGeometry());
     return m;
 }
 
