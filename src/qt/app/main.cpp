@@ -126,8 +126,8 @@ int runOptions(Runtime& rt) {
 }
 
 int runFullScreen(Runtime& rt) {
+    Screen screen(rt, true);  // first, so that the log sees the first game start
     rt.app.startFullScreen();
-    Screen screen(rt, true);
     GameWidget& w = screen.widget;
     w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                      Qt::X11BypassWindowManagerHint);
@@ -173,6 +173,7 @@ int runFullScreen(Runtime& rt) {
 
 // Draws inside a window someone else owns and ends with it.
 int runEmbedded(Runtime& rt, quint32 parentId, QSize size, bool preview) {
+    Screen screen(rt, preview);
     if (preview) {
         const double tpp = rt.desktop.twipsPerPixel;
         rt.app.startPreview(static_cast<forms::Twips>(std::lround(size.width() * tpp)),
@@ -180,7 +181,6 @@ int runEmbedded(Runtime& rt, quint32 parentId, QSize size, bool preview) {
     } else {
         rt.app.startFullScreen();
     }
-    Screen screen(rt, preview);
     GameWidget& w = screen.widget;
     w.winId();
     QWindow* parent = QWindow::fromWinId(parentId);
