@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scene/pictures.h"
+#include "settings/dialog_look.h"
 
 namespace snakes {
 
@@ -13,11 +14,11 @@ using forms::rgb;
 
 namespace {
 
-constexpr forms::Colour kPanel = rgb(255, 224, 192);
-constexpr forms::Colour kText = rgb(0, 0, 192);
+using dialog_look::kPanel;
+constexpr forms::Colour kText = dialog_look::kBlueText;
 
-Font small() { return Font{"MS Sans Serif", 8.25, true}; }
-Font title() { return Font{"MS Sans Serif", 9.75, true}; }
+Font small() { return dialog_look::font(8.25); }
+Font title() { return dialog_look::font(9.75); }
 
 struct Picture {
     forms::Twips left;

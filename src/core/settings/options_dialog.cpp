@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/dialog_look.h"
+
 namespace snakes {
 
 using forms::Control;
@@ -13,11 +15,11 @@ using forms::rgb;
 
 namespace {
 
-constexpr forms::Colour kPanel = rgb(255, 224, 192);
+using dialog_look::kPanel;
 constexpr forms::Colour kListBack = rgb(255, 192, 128);
 
-Font heading() { return Font{"MS Sans Serif", 13.5, true}; }
-Font body() { return Font{"MS Sans Serif", 9.75, true}; }
+Font heading() { return dialog_look::font(13.5); }
+Font body() { return dialog_look::font(9.75); }
 
 const std::vector<std::string> kBoardItems{"Random Checks",     "Random  Pattern", "Flag",
                                            "Identify the Name", "Linear Pattern",  "Colourful"};
@@ -159,7 +161,7 @@ void OptionsDialog::build() {
     check1_->move(840, 4440);
     check1_->setSize(375, 375);
     check1_->setBackColour(kPanel);
-    check1_->setFont(Font{"MS Sans Serif", 12, false});
+    check1_->setFont(dialog_look::font(12, false));
     label("Label5", 1560, 4440, 3855, 375, "\"One\" required to start the game.", body());
 
     label("Label7", 1800, 5160, 2775, 375, "Want to Cheat !!!", heading());
@@ -170,10 +172,10 @@ void OptionsDialog::build() {
     combo5_->setEditable(true);
 
     Control& okButton = button("Command2", 1680, 6840, 975, 375, "OK", kPanel);
-    okButton.setFont(Font{"MS Sans Serif", 12, true});
+    okButton.setFont(dialog_look::font(12));
     okButton.onClick = [this] { ok(); };
     Control& cancelButton = button("Command1", 3000, 6840, 975, 375, "Cancel", kPanel);
-    cancelButton.setFont(Font{"MS Sans Serif", 12, true});
+    cancelButton.setFont(dialog_look::font(12));
     cancelButton.onClick = [this] { cancel(); };
     Control& aboutButton = button("Command4", 4920, 6960, 735, 255, "About", kListBack);
     aboutButton.onClick = [this] { about(); };

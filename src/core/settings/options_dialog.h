@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "ports.h"
 #include "random.h"
+#include "settings/dialog_look.h"
 #include "settings/settings.h"
 
 namespace snakes {
@@ -60,7 +61,7 @@ public:
     forms::Control& creatorList() { return *combo5_; }
     forms::Control& timer() { return *timer1_; }
 
-    static constexpr forms::Colour kListText = forms::rgb(0, 0, 192);
+    static constexpr forms::Colour kListText = dialog_look::kBlueText;
 
 private:
     void build();
