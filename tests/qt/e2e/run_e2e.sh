@@ -100,21 +100,22 @@ fullscreen)
 mousemove)
     start_x 800x600
     xdotool mousemove 400 300
-    "$saver" /s &
+    SNAKES_LADDERS_LOG="$tmp/log" "$saver" /s &
     pid=$!; pids+=($pid)
     find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
     sleep 1
     xdotool mousemove 400 300   # no move at all
     sleep 0.5
-    kill -0 "$pid" 2>/dev/null || fail "standing still ended the run"
+    kill -0 "$pid" 2>/dev/null || { tail -n 5 "$tmp/log"; fail "standing still ended the run"; }
     # A real mouse sends a stream of moves. Moves that queue up while a roll
-    # holds the saver arrive as one, so keep moving for a while.
-    for step in $(seq 12); do
-        xdotool mousemove $((400 + 30 * step)) $((300 + 20 * step))
+    # holds the saver arrive as one, and moves over a label go nowhere, so
+    # keep moving over the board for a while.
+    for step in $(seq 30); do
+        xdotool mousemove $((100 + 13 * step)) $((450 - 11 * step))
         sleep 0.25
         kill -0 "$pid" 2>/dev/null || break
     done
-    wait_exit "$pid" 5 || fail "a real mouse move did not end the run"
+    wait_exit "$pid" 5 || { tail -n 5 "$tmp/log"; fail "a real mouse move did not end the run"; }
     ;;
 preview)
     start_x 1024x768
