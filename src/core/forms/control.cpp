@@ -37,26 +37,23 @@ Rect Control::ownBounds() const {
             std::max(y1_, y2_) + pad};
 }
 
-Rect Control::screenBounds() const {
+std::optional<Rect> Control::clippedBounds(bool onlyIfContainersShown) const {
+    // One walk up the containers: each clips what lies inside it.
     Rect r = ownBounds();
     for (const Control* p = parent_; p; p = p->parent_) {
+        if (onlyIfContainersShown && !p->visible_) return std::nullopt;
         r = r.intersected({0, 0, p->width_, p->height_});
         if (p->parent_) r = r.translated(p->left_, p->top_);
     }
     return r;
 }
 
+Rect Control::screenBounds() const { return *clippedBounds(false); }
+
 void Control::markBounds(bool ifParentsShown) {
     if (!ifParentsShown && !visible_) return;
-    // One walk up the containers: each must be shown (the form's root
-    // included), and each clips what lies inside it.
-    Rect r = ownBounds();
-    for (const Control* p = parent_; p; p = p->parent_) {
-        if (!p->visible_) return;
-        r = r.intersected({0, 0, p->width_, p->height_});
-        if (p->parent_) r = r.translated(p->left_, p->top_);
-    }
-    form_->dirty_.add(r);
+    // Only where every container, the form's root included, is shown.
+    if (auto r = clippedBounds(true)) form_->dirty_.add(*r);
 }
 
 void Control::touch() {

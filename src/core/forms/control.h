@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,6 +192,9 @@ private:
     }
     void touch();  // marks the current bounds dirty when the control shows
     Rect ownBounds() const;  // in the container's coordinates, a line's with its width
+    // In form coordinates, clipped by the containers; nothing when asked for
+    // shown containers only and one of them is hidden.
+    std::optional<Rect> clippedBounds(bool onlyIfContainersShown) const;
     void markBounds(bool ifParentsShown);
 
     Form* form_;
