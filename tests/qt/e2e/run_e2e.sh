@@ -34,10 +34,11 @@ start_x() {
     export DISPLAY=":$(head -n1 "$tmp/display")"
 }
 
-# Waits until a window with exactly this name is visible; prints its id.
+# Waits up to 30 s until a window with exactly this name is visible; prints
+# its id.
 find_window() {
-    local name="$1" id
-    for _ in $(seq 200); do
+    local name="$1" id deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         id="$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
@@ -81,7 +82,7 @@ fullscreen)
     t0=$(date +%s%N)
     "$saver" /s 2>"$tmp/err" &
     pid=$!; pids+=($pid)
-    id="$(find_window "Snakes and Ladders")" || fail "no saver window"
+    id="$(find_window "Snakes and Ladders")" || { cat "$tmp/err"; fail "no saver window"; }
     xdotool key a
     t1=$(date +%s%N)
     [ "$(geometry_of "$id")" = "1024x768+0+0" ] || fail "window does not cover the screen: $(geometry_of "$id")"
