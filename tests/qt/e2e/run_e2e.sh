@@ -10,13 +10,24 @@ case_name="$4"
 
 tmp="$(mktemp -d)"
 pids=()
+xvfb_pid=""
 cleanup() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    # Xvfb is asked to end, so that it takes its lock and socket with it.
+    if [ -n "$xvfb_pid" ]; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        for _ in $(seq 40); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$xvfb_pid" 2>/dev/null
+    fi
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    [ -s "$tmp/xvfb.log" ] && { echo "Xvfb said:"; tail -n 5 "$tmp/xvfb.log"; }
+    exit 1
+}
 note() { echo "  $*"; }
 
 export XDG_CONFIG_HOME="$tmp/config"
@@ -26,12 +37,25 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset XSCREENSAVER_WINDOW
 
+# Starts a virtual display and waits until it answers. Each run takes a
+# number of its own, away from the ones the runs before it have just given
+# back (a server that is still going away can answer for a moment).
 start_x() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-    [ -s "$tmp/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$tmp/display")"
+    local n=$((100 + $$ % 800))
+    for _ in $(seq 20); do
+        n=$((n + 1))
+        [ -e "/tmp/.X${n}-lock" ] && continue
+        Xvfb ":$n" -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 2>>"$tmp/xvfb.log" &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -9 "$xvfb_pid" 2>/dev/null
+    done
+    fail "Xvfb did not start"
 }
 
 # Waits up to 30 s until a window with exactly this name is visible; prints
