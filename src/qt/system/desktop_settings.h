@@ -11,7 +11,8 @@
 // (this is how QSettings writes the value "1" under the group
 // "Control Panel/Desktop"; a hand-written "[Control Panel]" header reads the
 // same). Any value whose leading number is not 0 switches it on; "0", no file
-// or no such line leaves it off.
+// or no such line leaves it off. A line the reader cannot make sense of
+// elsewhere in the file does not change what the setting's own line says.
 #pragma once
 
 #include <QString>

@@ -33,13 +33,23 @@ std::string QtSettingsStore::get(const std::string& app, const std::string& sect
     return value.isValid() ? storedText(value) : fallback;
 }
 
+// QSettings reports a FormatError after writing a file it had trouble
+// parsing (a line it does not understand, a '#' comment, a UTF-8 byte-order
+// mark) even though the new value is on disk. So the answer is what the
+// file holds afterwards, read back by a fresh reader.
 bool QtSettingsStore::save(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& value) {
-    QSettings file(fileFor(app), QSettings::IniFormat);
-    if (!file.isWritable()) return false;
-    file.setValue(groupKey(section, key), QString::fromStdString(value));
-    file.sync();
-    return file.status() == QSettings::NoError;
+    const QString text = QString::fromStdString(value);
+    {
+        QSettings file(fileFor(app), QSettings::IniFormat);
+        if (!file.isWritable()) return false;
+        file.setValue(groupKey(section, key), text);
+        file.sync();
+        if (file.status() == QSettings::AccessError) return false;
+    }
+    const QSettings check(fileFor(app), QSettings::IniFormat);
+    const QVariant stored = check.value(groupKey(section, key));
+    return stored.isValid() && storedText(stored) == text.toStdString();
 }
 
 }  // namespace snakes::qt

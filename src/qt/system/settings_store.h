@@ -36,7 +36,9 @@ public:
     std::string get(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& fallback) override;
     // Writes the text, creating the folder, the file and the section as
-    // needed. Returns false when it could not be written.
+    // needed. Returns false exactly when the file does not hold the text
+    // afterwards; lines the reader did not understand (a '#' comment, a
+    // byte-order mark, a stray line) do not count as a failure.
     bool save(const std::string& app, const std::string& section, const std::string& key,
               const std::string& value) override;
 

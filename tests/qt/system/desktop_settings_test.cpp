@@ -21,6 +21,12 @@ TEST(ReadPasswordSetting, GivesTheStoredTextOrNothing) {
         {"written by hand", "[Control Panel]\nDesktop\\ScreenSaveUsePassword=1\n", "1"},
         {"other values only", "[Control%20Panel]\nDesktop\\ScreenSaver=1\n", std::nullopt},
         {"another group", "[Desktop]\nScreenSaveUsePassword=1\n", std::nullopt},
+        {"a malformed line after it",
+         "[Control%20Panel]\nDesktop\\ScreenSaveUsePassword=1\nno equals sign\n[unclosed\n", "1"},
+        {"a malformed line before it",
+         "garbage =\n[broken\n[Control%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n", "1"},
+        {"a comment and a byte-order mark",
+         "\xEF\xBB\xBF# lock\n[Control%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

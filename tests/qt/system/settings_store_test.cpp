@@ -55,6 +55,34 @@ TEST(QtSettingsStore, ReadsAFileWrittenByHand) {
     EXPECT_EQ(store.get(kApp, "Settings", "Creator", "Korin Vey"), "Smith, John");
 }
 
+TEST(QtSettingsStore, ReportsSuccessWhenAnOddFileWasWritten) {
+    const struct {
+        const char* name;
+        QByteArray before;
+    } cases[] = {
+        {"hash comment", "# my settings\n[Settings]\nCreator=Vey\n"},
+        {"byte-order mark", "\xEF\xBB\xBF[Settings]\nCreator=Vey\n"},
+        {"stray line", "[Settings]\nCreator=Vey\nnot a setting\n[broken\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QFile file(dir.path() + "/" + QString::fromStdString(kApp) + ".ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.before);
+        file.close();
+
+        QtSettingsStore store(dir.path());
+        const Settings saved{.boardColor = 2, .music = 1, .walk = 1, .gameType = 3, .one = 1,
+                             .creator = "Bexlan", .winner = 0, .resultTime = 1,
+                             .backgroundColour = 9};
+        EXPECT_TRUE(saveSettings(store, kApp, saved));
+        Settings loaded;
+        loadSettings(store, kApp, loaded);
+        EXPECT_EQ(loaded, saved);
+    }
+}
+
 TEST(QtSettingsStore, GivesTheFallbackForAnAbsentKey) {
     const struct {
         const char* name;
