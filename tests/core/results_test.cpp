@@ -118,19 +118,32 @@ TEST(Results, TomarikAloneAndTheOthersHaventPlayed) {
     }
 }
 
-TEST(Results, AnUnknownResultTimeKeepsThePanelUp) {
-    auto sim = testing::makeSim({{"Result Time", "7"}});
-    sim->load();
-    testing::Recorder rec(sim->clock());
-    sim->addObserver(&rec);
-    GameWindow& w = sim->app().window();
-    const std::int64_t t0 = endGame(*sim, {1, 2, 3, 4});
-    sim->run(std::nullopt, t0 + 120000);
-    EXPECT_TRUE(rec.starts.empty());
-    EXPECT_TRUE(w.frame1->visible());
-    EXPECT_TRUE(w.countdown->visible());
-    EXPECT_EQ(w.countdown->caption(), " The game will start after 40 seconds !!!");
-    for (auto* say : w.speech) EXPECT_TRUE(say->visible());
+TEST(Results, AnUnknownResultTimeKeepsThePanelUpForGood) {
+    for (const char* stored : {"3", "7", "-1", "32767", "-32768"}) {
+        SCOPED_TRACE(stored);
+        auto sim = testing::makeSim({{"Result Time", stored}});
+        sim->load();
+        testing::Recorder rec(sim->clock());
+        sim->addObserver(&rec);
+        GameWindow& w = sim->app().window();
+        const std::int64_t t0 = endGame(*sim, {1, 2, 3, 4});
+        sim->run(std::nullopt, t0 + 120000);
+        EXPECT_TRUE(rec.starts.empty());
+        EXPECT_TRUE(w.frame1->visible());
+        EXPECT_TRUE(w.countdown->visible());
+        EXPECT_EQ(w.countdown->caption(), " The game will start after 40 seconds !!!");
+        for (auto* say : w.speech) EXPECT_TRUE(say->visible());
+
+        // Days of ticks later (past where a 16-bit count would wrap twice)
+        // nothing has changed.
+        for (int tick = 0; tick < 70000; ++tick) w.timer5->onTimer();
+        EXPECT_TRUE(rec.starts.empty());
+        EXPECT_TRUE(w.frame1->visible());
+        EXPECT_TRUE(w.timer5->enabled());
+        EXPECT_FALSE(w.timer3->enabled());
+        EXPECT_EQ(w.countdown->caption(), " The game will start after 40 seconds !!!");
+        for (auto* say : w.speech) EXPECT_TRUE(say->visible());
+    }
 }
 
 }  // namespace

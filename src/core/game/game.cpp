@@ -404,7 +404,9 @@ void Game::resultTimerTick() {
             startSeconds = 20;
             lastTick = 5;
         } else {
-            ++resultTick_;
+            // No countdown: the panel stays up once the last speech line is
+            // shown, and the count stops there rather than run on for ever.
+            if (resultTick_ < 4) ++resultTick_;
             return;
         }
         w_.countdown->setCaption(" The game will start after " +
