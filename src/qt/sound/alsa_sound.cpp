@@ -6,9 +6,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "game/wave.h"
 #include "sound/default_cue.h"
 #include "sound/wave_stream.h"
 
@@ -82,20 +87,36 @@ std::size_t write(snd_pcm_t* pcm, const std::int16_t* samples, std::size_t frame
     return done;
 }
 
-// Streams the wave to the device and waits until it has played. Gives the
-// frames left unplayed because the device failed midway: 0 when all played.
-std::int64_t streamToEnd(snd_pcm_t* pcm, WaveStream& wave) {
+// Streams up to `frames` frames of the wave to the device and waits until
+// they have played. Gives the frames of those left unplayed: 0 when all
+// played, more when the device failed midway or the decoder gave fewer
+// frames than the header promised.
+std::int64_t streamToEnd(snd_pcm_t* pcm, WaveStream& wave, std::int64_t frames) {
     const int channels = wave.channels();
     std::vector<std::int16_t> chunk(kChunkFrames * static_cast<std::size_t>(channels));
     std::int64_t handed = 0;
-    while (const std::size_t frames = wave.read(chunk)) {
-        const std::size_t taken = write(pcm, chunk.data(), frames, channels);
+    while (handed < frames) {
+        const auto want = static_cast<std::size_t>(
+            std::min<std::int64_t>(frames - handed, static_cast<std::int64_t>(kChunkFrames)));
+        const std::size_t got =
+            wave.read(std::span<std::int16_t>(chunk.data(), want * static_cast<std::size_t>(channels)));
+        if (got == 0) break;
+        const std::size_t taken = write(pcm, chunk.data(), got, channels);
         handed += static_cast<std::int64_t>(taken);
-        if (taken < frames)
-            return std::max(wave.frames() - handed, static_cast<std::int64_t>(frames - taken));
+        if (taken < got) return frames - handed;
     }
     snd_pcm_drain(pcm);
-    return 0;
+    return frames - handed;
+}
+
+// The built-in default cue, as the core reads it.
+const std::optional<WaveInfo>& defaultCueInfo() {
+    static const std::optional<WaveInfo> info = [] {
+        const std::span<const unsigned char> bytes = defaultCueWave();
+        std::istringstream in(std::string(bytes.begin(), bytes.end()));
+        return readWaveInfo(in);
+    }();
+    return info;
 }
 
 }  // namespace
@@ -106,13 +127,27 @@ AlsaSoundPlayer::AlsaSoundPlayer(snakes::Clock& clock, std::string device)
 }
 
 void AlsaSoundPlayer::playSync(const std::filesystem::path& wave) {
-    WaveStream file = WaveStream::open(wave);
-    if (!file) file = WaveStream::openMemory(defaultCueWave());
-    if (!file) return;  // the built-in cue always opens; nothing to play otherwise
+    // The core decides whether the file is played and how long it lasts;
+    // libsndfile only decodes what the core accepted.
+    std::optional<WaveInfo> info = readWaveInfo(wave);
+    WaveStream file;
+    if (info) {
+        file = WaveStream::open(wave);
+    } else {
+        info = defaultCueInfo();
+        file = WaveStream::openMemory(defaultCueWave());
+    }
+    if (!info) return;  // the built-in cue always reads; nothing to play otherwise
 
-    std::int64_t unplayed = file.frames();
-    if (Pcm pcm = openPcm(device_, file)) unplayed = streamToEnd(pcm.get(), file);
-    const int restMs = file.durationMs(unplayed);
+    const std::int64_t frames = info->frames();
+    std::int64_t unplayed = frames;
+    // A file that changed since the core read it, or that the decoder reads
+    // otherwise, is not played; its time is still waited for.
+    const bool decoderAgrees =
+        file && file.channels() == info->channels && file.sampleRate() == info->sampleRate;
+    if (decoderAgrees)
+        if (Pcm pcm = openPcm(device_, file)) unplayed = streamToEnd(pcm.get(), file, frames);
+    const int restMs = info->durationMs(unplayed);
     if (restMs > 0) clock_.pause(restMs);
 }
 

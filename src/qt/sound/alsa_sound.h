@@ -12,10 +12,13 @@ namespace snakes::qt {
 // small chunks to the ALSA device and drained before playSync returns.
 //
 // Fallbacks, none of which is reported:
-// - A missing or unplayable file (not a RIFF wave, a broken header, no
-//   channels, a rate outside 1 kHz to 768 kHz) plays the built-in default cue
-//   (resources/default_cue.wav) in its place.
+// - A missing or unplayable file, as the core's wave rule (game/wave.h)
+//   decides, plays the built-in default cue (resources/default_cue.wav) in
+//   its place. The same rule gives every wave's length, so the saver and the
+//   simulator agree on every file.
 // - A header that claims more data than the file holds plays what is there.
+// - When libsndfile reads fewer frames than the rule counts, or does not read
+//   the file as the rule did, the player waits for the frames not played.
 // - When the device does not open or does not take the wave's format, the
 //   player waits on the clock for as long as the wave plays; when the device
 //   fails while playing, it waits for the part of the wave not yet played.

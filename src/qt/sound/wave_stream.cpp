@@ -1,7 +1,8 @@
 #include "sound/wave_stream.h"
 
+#include "game/wave.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -59,8 +60,8 @@ WaveStream WaveStream::checked(SNDFILE* file, const SF_INFO& info, std::unique_p
     if (!file) return stream;
     const int type = info.format & SF_FORMAT_TYPEMASK;
     const bool wave = type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX;
-    if (!wave || info.channels < 1 || info.channels > kMaxChannels || info.samplerate < kMinRate ||
-        info.samplerate > kMaxRate || info.frames < 0) {
+    if (!wave || info.channels < 1 || info.channels > kWaveMaxChannels ||
+        info.samplerate < kWaveMinRate || info.samplerate > kWaveMaxRate || info.frames < 0) {
         stream.close();
         return stream;
     }
@@ -68,6 +69,8 @@ WaveStream WaveStream::checked(SNDFILE* file, const SF_INFO& info, std::unique_p
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     return stream;
 }
+
+WaveStream::WaveStream() = default;
 
 WaveStream::WaveStream(WaveStream&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)),
@@ -98,15 +101,6 @@ std::size_t WaveStream::read(std::span<std::int16_t> out) {
     if (frames == 0) return 0;
     const sf_count_t n = sf_readf_short(file_, out.data(), frames);
     return n > 0 ? static_cast<std::size_t>(n) : 0;
-}
-
-int WaveStream::durationMs(std::int64_t frameCount) const {
-    if (!file_ || frameCount <= 0) return 0;
-    const std::int64_t rate = info_.samplerate;
-    // 2^40 frames last longer than INT_MAX ms (24 days) at any rate we play.
-    const std::int64_t frames = std::min<std::int64_t>(frameCount, std::int64_t{1} << 40);
-    const std::int64_t ms = (frames * 1000 + rate - 1) / rate;
-    return static_cast<int>(std::min<std::int64_t>(ms, INT_MAX));
 }
 
 }  // namespace snakes::qt

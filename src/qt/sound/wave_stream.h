@@ -1,6 +1,7 @@
 // A wave file read through libsndfile a chunk at a time, as 16-bit samples,
-// so that playing it never decodes more than it plays. Used inside the sound
-// library only.
+// so that playing it never decodes more than it plays. Whether a file is
+// played at all, and how long it lasts, is the core's rule (game/wave.h);
+// this only decodes. Used inside the sound library only.
 #pragma once
 
 #include <sndfile.h>
@@ -13,19 +14,12 @@
 
 namespace snakes::qt {
 
-// What a wave must be to be played: a RIFF WAVE file (plain or extensible) of
-// 1 to kMaxChannels channels at kMinRate to kMaxRate frames per second.
-// Anything else is unplayable and the default cue sounds in its place.
-inline constexpr int kMaxChannels = 32;
-inline constexpr int kMinRate = 1000;
-inline constexpr int kMaxRate = 768000;
-
 class WaveStream {
 public:
     // An empty stream: nothing open.
-    WaveStream() = default;
+    WaveStream();
     // Opens a wave file. Gives an empty stream when the path is no regular
-    // file or the file is not a playable wave.
+    // file or libsndfile does not read it as a wave.
     static WaveStream open(const std::filesystem::path& file);
     // Opens a wave held in memory; the bytes must outlive the stream.
     static WaveStream openMemory(std::span<const unsigned char> bytes);
@@ -47,10 +41,6 @@ public:
     // out and gives how many frames it read: 0 at the end of the data or when
     // the rest cannot be read.
     std::size_t read(std::span<std::int16_t> out);
-
-    // How long a number of this stream's frames plays, rounded up to whole
-    // milliseconds.
-    int durationMs(std::int64_t frameCount) const;
 
 private:
     struct Memory;

@@ -1,11 +1,13 @@
 // The ALSA sound player without a sound card. A device that does not exist
-// makes it wait on the clock as long as the wave plays; ALSA's null device
+// makes it wait on the clock as long as the wave plays, exactly as long as
+// the simulator's sound takes; ALSA's null device
 // takes the samples and nothing waits on the clock; ALSA's file device shows
 // what reached the device, sample for sample. Whatever the input, nothing is
 // written to standard error.
 #include "sound/alsa_sound.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "game/wave.h"
+#include "sim/headless_platform.h"
 
 namespace snakes::qt {
 namespace {
@@ -72,7 +75,7 @@ std::string dataChunk(const fs::path& file) {
     return {};
 }
 
-std::string le(std::uint32_t value, int bytes) {
+std::string le(std::uint64_t value, int bytes) {
     std::string out;
     for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
     return out;
@@ -86,19 +89,21 @@ std::string ramp(std::size_t bytes) {
 }
 
 // A RIFF wave of 16-bit PCM whose data chunk claims `declared` bytes (the
-// size of data when not given).
+// size of data when not given) and whose header claims `byteRate` bytes a
+// second (rate * channels * 2 when not given).
 std::string pcmWave(int channels, std::uint32_t rate, const std::string& data,
-                    std::optional<std::uint32_t> declared = std::nullopt) {
+                    std::optional<std::uint32_t> declared = std::nullopt,
+                    std::optional<std::uint32_t> byteRate = std::nullopt) {
     const auto blockAlign = static_cast<std::uint32_t>(channels * 2);
     const std::string body = "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
-                             le(rate * blockAlign, 4) + le(blockAlign, 2) + le(16, 2) + "data" +
-                             le(declared.value_or(data.size()), 4) + data;
+                             le(byteRate.value_or(rate * blockAlign), 4) + le(blockAlign, 2) +
+                             le(16, 2) + "data" + le(declared.value_or(data.size()), 4) + data;
     return "RIFF" + le(body.size(), 4) + body;
 }
 
 // A well-formed AIFF file of 500 frames at 22050 Hz: sound, but no wave.
 std::string aiff() {
-    auto be = [](std::uint32_t v, int bytes) {
+    auto be = [](std::uint64_t v, int bytes) {
         std::string out;
         for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>(v >> (8 * i) & 0xff);
         return out;
@@ -166,6 +171,25 @@ const std::vector<Case> kCases = {
      [](const fs::path& d) { return made(d, "fast.wav", pcmWave(1, 0x7fffffff, ramp(1000))); },
      false},
     {"AiffIsNoWave", [](const fs::path& d) { return made(d, "sound.wav", aiff()); }, false},
+    {"ByteRateOfOneIsNotTheLength",
+     [](const fs::path& d) {
+         return made(d, "long.wav", pcmWave(1, 8000, ramp(3'000'000), std::nullopt, 1));
+     },
+     true},
+    {"NamedPipe",
+     [](const fs::path& d) {
+         const fs::path pipe = d / "pipe.wav";
+         if (mkfifo(pipe.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo failed";
+         return pipe;
+     },
+     false},
+    {"BlockAlignDisagreesWithTheFormat",
+     [](const fs::path& d) {
+         std::string bytes = pcmWave(2, 22050, ramp(1000));
+         bytes[32] = 3;  // a stereo 16-bit frame is 4 bytes, not 3
+         return made(d, "align.wav", bytes);
+     },
+     false},
 };
 
 class SoundTest : public ::testing::Test {
@@ -199,12 +223,18 @@ protected:
     fs::path heard() { return GetParam().playable ? wave() : kDefaultCue; }
 };
 
-TEST_P(EachWave, WithoutDeviceWaitsAsLongAsItPlays) {
+TEST_P(EachWave, WithoutDeviceWaitsAsLongAsItPlaysAndAsTheSimulatorDoes) {
     const fs::path file = wave();
+    EXPECT_EQ(readWaveInfo(file).has_value(), GetParam().playable);
     const int expected = waveMs(heard());
     ASSERT_GT(expected, 0);
     play(kNoDevice, {file});
     EXPECT_EQ(clock_.pauses, std::vector<int>{expected});
+
+    sim::VirtualClock virtualClock;
+    sim::HeadlessSound headless(virtualClock);
+    headless.playSync(file);
+    EXPECT_EQ(virtualClock.nowMs(), expected);
 }
 
 TEST_P(EachWave, NullDevicePlaysItWithoutWaitingOnTheClock) {
