@@ -78,7 +78,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--games") {
             if (!value(v)) return fail("--games needs a number");
             std::int64_t n = 0;
-            if (!parseInteger(v, n) || n < 1) return fail("--games: not a positive number: " + v);
+            if (!parseInteger(v, n) || n < 1 || n > kMostGames)
+                return fail("--games: not a number from 1 to " + std::to_string(kMostGames) + ": " + v);
             line.games = n;
         } else if (a == "--seconds") {
             if (!value(v)) return fail("--seconds needs a number");

@@ -13,6 +13,11 @@ namespace snakes::sim {
 // The largest side, in pixels, of the picture --png writes.
 inline constexpr int kLargestPngSide = 8192;
 
+// Without --seconds a run lasts at most this long per game asked for.
+inline constexpr std::int64_t kVirtualMsPerGame = 24LL * 3600 * 1000;
+// The most games --games takes: more would overflow that time limit.
+inline constexpr std::int64_t kMostGames = INT64_MAX / kVirtualMsPerGame;
+
 struct CommandLine {
     SimOptions sim;
     std::optional<std::int64_t> games;
