@@ -1,0 +1,378 @@
+#include "dialog_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "resource_ids.h"
+#include "win_text.h"
+
+namespace snakes::win32 {
+
+using forms::Control;
+using forms::ControlKind;
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"SnakesLaddersDialog";
+constexpr int kFirstId = 100;
+// How far a list drops down, in pixels.
+constexpr int kDropDown = 220;
+
+COLORREF colorRef(forms::Colour c) {
+    return RGB(forms::redOf(c), forms::greenOf(c), forms::blueOf(c));
+}
+
+bool isNative(ControlKind k) {
+    return k == ControlKind::ComboBox || k == ControlKind::OptionButton ||
+           k == ControlKind::CheckBox || k == ControlKind::CommandButton;
+}
+
+int fontPixels(const forms::Font& f, const TwipMap& map) {
+    const double points = std::isfinite(f.points) ? std::clamp(f.points, 1.0, 200.0) : 8.25;
+    return std::max(1, static_cast<int>(std::lround(points * 20 / map.tppY())));
+}
+
+std::wstring windowText(HWND h) {
+    const int n = GetWindowTextLengthW(h);
+    std::wstring s(static_cast<std::size_t>(std::max(0, n)) + 1, L'\0');
+    const int got = GetWindowTextW(h, s.data(), n + 1);
+    s.resize(static_cast<std::size_t>(std::max(0, got)));
+    return s;
+}
+
+}  // namespace
+
+DialogSurface::DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts,
+                             TwipMap map)
+    : form_(form), fonts_(fonts), buffer_(pictures, fonts, map) {}
+
+DialogSurface::~DialogSurface() {
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    for (auto& [colour, brush] : brushes_) DeleteObject(brush);
+}
+
+HBRUSH DialogSurface::brushFor(forms::Colour c) {
+    for (auto& [colour, brush] : brushes_)
+        if (colour == c) return brush;
+    HBRUSH b = CreateSolidBrush(colorRef(c));
+    brushes_.emplace_back(c, b);
+    return b;
+}
+
+bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = &DialogSurface::proc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    RegisterClassExW(&wc);
+
+    const TwipMap& map = buffer_.map();
+    const int w = std::max(1, map.x(form_.root().width()));
+    const int h = std::max(1, map.y(form_.root().height()));
+    // A fixed single border, a close control and no minimise or maximise.
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = toolWindow ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+    RECT frame{0, 0, w, h};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const int fw = frame.right - frame.left, fh = frame.bottom - frame.top;
+    RECT over;
+    if (!owner || !GetWindowRect(owner, &over))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
+    const int x = over.left + ((over.right - over.left) - fw) / 2;
+    const int y = over.top + ((over.bottom - over.top) - fh) / 2;
+
+    const std::wstring caption = widen(form_.root().caption());
+    hwnd_ = CreateWindowExW(exStyle, kClassName, caption.c_str(), style, x, y, fw, fh, owner,
+                            nullptr, instance, this);
+    if (!hwnd_) return false;
+    buffer_.resize(form_, w, h);
+    form_.clearDirty();
+    buildControls();
+    refresh();
+    return true;
+}
+
+void DialogSurface::buildControls() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const TwipMap& map = buffer_.map();
+    for (const auto& owned : form_.controls()) {
+        Control& c = *owned;
+        if (&c == &form_.root() || !isNative(c.kind())) continue;
+        const RECT r = map.rect(c.screenBounds());
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        const int id = kFirstId + static_cast<int>(entries_.size());
+        const wchar_t* cls = L"BUTTON";
+        DWORD style = WS_CHILD | WS_TABSTOP;
+        int height = h;
+        switch (c.kind()) {
+            case ControlKind::ComboBox:
+                cls = L"COMBOBOX";
+                style |= WS_VSCROLL | (c.editable() ? CBS_DROPDOWN | CBS_AUTOHSCROLL
+                                                    : CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
+                                                          CBS_HASSTRINGS);
+                height = h + kDropDown;
+                break;
+            case ControlKind::OptionButton: style |= BS_RADIOBUTTON; break;
+            case ControlKind::CheckBox: style |= BS_CHECKBOX; break;
+            default: style |= BS_OWNERDRAW; break;
+        }
+        HWND child = CreateWindowExW(0, cls, widen(c.caption()).c_str(), style, r.left, r.top, w,
+                                     height, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     instance, nullptr);
+        if (!child) continue;
+        SendMessageW(child, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_.font(c.font(), fontPixels(c.font(), map))),
+                     FALSE);
+        if (c.kind() == ControlKind::ComboBox) {
+            for (const std::string& item : c.items())
+                SendMessageW(child, CB_ADDSTRING, 0,
+                             reinterpret_cast<LPARAM>(widen(item).c_str()));
+            if (c.editable())
+                // The box's text is whatever is typed, up to the store's
+                // limit of a value.
+                SendMessageW(child, CB_LIMITTEXT, 1024, 0);
+        }
+        entries_.push_back(Entry{&c, child, {}, c.foreColour(), c.backColour()});
+    }
+}
+
+HWND DialogSurface::nativeFor(const Control& c) const {
+    for (const Entry& e : entries_)
+        if (e.control == &c) return e.hwnd;
+    return nullptr;
+}
+
+void DialogSurface::setButtonAction(const Control& button, std::function<void()> action) {
+    for (Entry& e : entries_)
+        if (e.control == &button) e.action = std::move(action);
+}
+
+DialogSurface::Entry* DialogSurface::entryFor(HWND child) {
+    for (Entry& e : entries_) {
+        if (e.hwnd == child) return &e;
+        if (e.control->kind() == ControlKind::ComboBox) {
+            COMBOBOXINFO info{};
+            info.cbSize = sizeof(info);
+            if (GetComboBoxInfo(e.hwnd, &info) &&
+                (info.hwndItem == child || info.hwndList == child))
+                return &e;
+        }
+    }
+    return nullptr;
+}
+
+void DialogSurface::refresh() {
+    refreshing_ = true;
+    for (Entry& e : entries_) refresh(e);
+    refreshing_ = false;
+}
+
+void DialogSurface::refresh(Entry& e) {
+    const Control& c = *e.control;
+    const bool visible = c.shown();
+    if ((IsWindowVisible(e.hwnd) != FALSE) != visible)
+        ShowWindow(e.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    if ((IsWindowEnabled(e.hwnd) != FALSE) != c.enabled()) EnableWindow(e.hwnd, c.enabled());
+    switch (c.kind()) {
+        case ControlKind::ComboBox: {
+            const LRESULT current = SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0);
+            if (c.editable()) {
+                // What was typed is kept exactly; a chosen item shows as such.
+                const std::wstring text = widen(c.text());
+                if (windowText(e.hwnd) != text) SetWindowTextW(e.hwnd, text.c_str());
+            } else if (current != c.listIndex()) {
+                SendMessageW(e.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.listIndex()), 0);
+            }
+            break;
+        }
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox: {
+            const WPARAM state = c.value() == 1 ? BST_CHECKED
+                                 : c.value() == 2 ? BST_INDETERMINATE
+                                                  : BST_UNCHECKED;
+            if (static_cast<WPARAM>(SendMessageW(e.hwnd, BM_GETCHECK, 0, 0)) != state)
+                SendMessageW(e.hwnd, BM_SETCHECK, state, 0);
+            break;
+        }
+        default: break;
+    }
+    if (e.shownFore != c.foreColour() || e.shownBack != c.backColour()) {
+        e.shownFore = c.foreColour();
+        e.shownBack = c.backColour();
+        RedrawWindow(e.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+}
+
+void DialogSurface::present(bool now) {
+    if (!hwnd_) {
+        form_.clearDirty();
+        return;
+    }
+    buffer_.paintDirty(form_, hwnd_);
+    refresh();
+    if (now) UpdateWindow(hwnd_);
+}
+
+void DialogSurface::command(Entry& e, int code) {
+    Control& c = *e.control;
+    switch (c.kind()) {
+        case ControlKind::ComboBox:
+            if (code == CBN_SELCHANGE) {
+                const LRESULT i = SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0);
+                if (i >= 0) c.setListIndex(static_cast<int>(i));
+            } else if (code == CBN_EDITCHANGE) {
+                c.setText(narrowUtf8(windowText(e.hwnd)));
+            } else {
+                return;
+            }
+            break;
+        case ControlKind::OptionButton:
+            if (code != BN_CLICKED) return;
+            c.setValue(1);
+            break;
+        case ControlKind::CheckBox:
+            if (code != BN_CLICKED) return;
+            c.setValue(c.value() == 1 ? 0 : 1);
+            break;
+        case ControlKind::CommandButton:
+            if (code != BN_CLICKED) return;
+            if (e.action)
+                e.action();
+            else
+                c.click();
+            break;
+        default: return;
+    }
+    afterInput();
+}
+
+void DialogSurface::drawButton(const DRAWITEMSTRUCT& d) {
+    Entry* e = entryFor(d.hwndItem);
+    if (!e) return;
+    const Control& c = *e->control;
+    RECT r = d.rcItem;
+    // The graphical style: the button's own back colour shows.
+    FillRect(d.hDC, &r, brushFor(c.backColour()));
+    DrawEdge(d.hDC, &r, (d.itemState & ODS_SELECTED) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    const std::wstring text = widen(c.caption());
+    HGDIOBJ old = SelectObject(d.hDC, fonts_.font(c.font(), fontPixels(c.font(), buffer_.map())));
+    SetBkMode(d.hDC, TRANSPARENT);
+    RECT inner = r;
+    InflateRect(&inner, -2, -2);
+    if (d.itemState & ODS_SELECTED) OffsetRect(&inner, 1, 1);
+    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    if (d.itemState & ODS_DISABLED) {
+        RECT shifted = inner;
+        OffsetRect(&shifted, 1, 1);
+        SetTextColor(d.hDC, RGB(255, 255, 255));
+        DrawTextW(d.hDC, text.c_str(), static_cast<int>(text.size()), &shifted, format);
+        SetTextColor(d.hDC, RGB(128, 128, 128));
+    } else {
+        SetTextColor(d.hDC, colorRef(c.foreColour()));
+    }
+    DrawTextW(d.hDC, text.c_str(), static_cast<int>(text.size()), &inner, format);
+    SelectObject(d.hDC, old);
+    if (d.itemState & ODS_FOCUS) {
+        InflateRect(&inner, -1, -1);
+        DrawFocusRect(d.hDC, &inner);
+    }
+}
+
+void DialogSurface::drawListItem(const DRAWITEMSTRUCT& d) {
+    Entry* e = entryFor(d.hwndItem);
+    if (!e) return;
+    const Control& c = *e->control;
+    const bool selected = (d.itemState & ODS_SELECTED) && !(d.itemState & ODS_COMBOBOXEDIT);
+    RECT r = d.rcItem;
+    FillRect(d.hDC, &r, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : brushFor(c.backColour()));
+    if (d.itemID == static_cast<UINT>(-1)) return;
+    const LRESULT len = SendMessageW(d.hwndItem, CB_GETLBTEXTLEN, d.itemID, 0);
+    if (len < 0) return;
+    std::wstring text(static_cast<std::size_t>(len) + 1, L'\0');
+    SendMessageW(d.hwndItem, CB_GETLBTEXT, d.itemID, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(len));
+    SetBkMode(d.hDC, TRANSPARENT);
+    SetTextColor(d.hDC, selected                          ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                        : (d.itemState & ODS_DISABLED) ? RGB(128, 128, 128)
+                                                       : colorRef(c.foreColour()));
+    r.left += 2;
+    DrawTextW(d.hDC, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if ((d.itemState & ODS_FOCUS) && !(d.itemState & ODS_COMBOBOXEDIT)) DrawFocusRect(d.hDC, &d.rcItem);
+}
+
+LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd_, &ps);
+            buffer_.blit(dc, ps.rcPaint);
+            EndPaint(hwnd_, &ps);
+            return 0;
+        }
+        case WM_COMMAND: {
+            if (refreshing_) return 0;
+            if (Entry* e = entryFor(reinterpret_cast<HWND>(lp))) command(*e, HIWORD(wp));
+            return 0;
+        }
+        case WM_MEASUREITEM: {
+            auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+            const int index = static_cast<int>(m->CtlID) - kFirstId;
+            if (index < 0 || index >= static_cast<int>(entries_.size())) break;
+            const Control& c = *entries_[static_cast<std::size_t>(index)].control;
+            const TwipMap& map = buffer_.map();
+            // The closed list is as tall as its control; items fit its font.
+            m->itemHeight = m->itemID == static_cast<UINT>(-1)
+                                ? static_cast<UINT>(std::max(8, map.y(c.height()) - 6))
+                                : static_cast<UINT>(fontPixels(c.font(), map) + 4);
+            return TRUE;
+        }
+        case WM_DRAWITEM: {
+            auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+            if (d->CtlType == ODT_BUTTON) drawButton(*d);
+            if (d->CtlType == ODT_COMBOBOX) drawListItem(*d);
+            return TRUE;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN: {
+            Entry* e = entryFor(reinterpret_cast<HWND>(lp));
+            if (!e) break;
+            HDC dc = reinterpret_cast<HDC>(wp);
+            SetTextColor(dc, colorRef(e->control->foreColour()));
+            SetBkColor(dc, colorRef(e->control->backColour()));
+            return reinterpret_cast<LRESULT>(brushFor(e->control->backColour()));
+        }
+        case WM_CLOSE: closeRequested(); return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+LRESULT CALLBACK DialogSurface::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+        auto* self = static_cast<DialogSurface*>(cs->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<DialogSurface*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+    return self->handle(msg, wp, lp);
+}
+
+}  // namespace snakes::win32

@@ -1,0 +1,77 @@
+// A dialog window built from a core form: the form's shapes, lines, labels
+// and pictures are painted through the GDI canvas (via a back buffer), and
+// every list, option button, check box and button is a real Windows control
+// placed where the form's twips put it. The native controls mirror their
+// core controls; what the user does reaches the core controls, and refresh()
+// brings the native ones back in line with the model.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "back_buffer.h"
+#include "forms/form.h"
+
+namespace snakes::win32 {
+
+class DialogSurface {
+public:
+    DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts, TwipMap map);
+    virtual ~DialogSurface();
+    DialogSurface(const DialogSurface&) = delete;
+    DialogSurface& operator=(const DialogSurface&) = delete;
+
+    // Creates the window, centred over owner (or the screen), hidden.
+    // toolWindow: a tool window's border, without a task-bar button.
+    bool createWindow(HWND owner, bool toolWindow);
+    HWND hwnd() const { return hwnd_; }
+    forms::Form& form() { return form_; }
+    bool shows(const forms::Form& f) const { return &f == &form_; }
+
+    // Paints what changed in the form and updates the native controls.
+    void present(bool now);
+    // Every native control from its core control.
+    void refresh();
+    // The native control that shows a core control (null when none does).
+    HWND nativeFor(const forms::Control& c) const;
+
+    // What a button does when pressed; by default its control's click.
+    void setButtonAction(const forms::Control& button, std::function<void()> action);
+
+protected:
+    // The window's close control.
+    virtual void closeRequested() = 0;
+    // Called after any input went into the core.
+    virtual void afterInput() {}
+
+private:
+    struct Entry {
+        forms::Control* control;
+        HWND hwnd;
+        std::function<void()> action;
+        forms::Colour shownFore = 0;
+        forms::Colour shownBack = 0;
+    };
+    static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    void buildControls();
+    void refresh(Entry& e);
+    Entry* entryFor(HWND child);
+    void command(Entry& e, int code);
+    void drawButton(const DRAWITEMSTRUCT& d);
+    void drawListItem(const DRAWITEMSTRUCT& d);
+    HBRUSH brushFor(forms::Colour c);
+
+    forms::Form& form_;
+    FontCache& fonts_;
+    BackBuffer buffer_;
+    HWND hwnd_ = nullptr;
+    std::vector<Entry> entries_;
+    std::vector<std::pair<forms::Colour, HBRUSH>> brushes_;
+    bool refreshing_ = false;
+};
+
+}  // namespace snakes::win32

@@ -1,0 +1,121 @@
+#include "game_window.h"
+
+#include <windowsx.h>
+
+#include "event_log.h"
+#include "resource_ids.h"
+#include "win_text.h"
+
+namespace snakes::win32 {
+
+namespace {
+constexpr wchar_t kClassName[] = L"SnakesLaddersGame";
+}  // namespace
+
+GameWindow::GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
+                       TwipMap map, bool takesInput)
+    : app_(app), loop_(loop), buffer_(pictures, fonts, map), takesInput_(takesInput) {}
+
+GameWindow::~GameWindow() {
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+}
+
+bool GameWindow::create(int x, int y, int width, int height) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &GameWindow::proc;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    RegisterClassExW(&wc);
+    const std::wstring caption = widen(app_.window().form.root().caption());
+    hwnd_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_POPUP | WS_CLIPCHILDREN, x, y,
+                            width, height, nullptr, nullptr, instance, this);
+    if (!hwnd_) return false;
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    buffer_.resize(app_.window().form, client.right, client.bottom);
+    return true;
+}
+
+void GameWindow::present(bool now) {
+    if (!buffer_.paintDirty(app_.window().form, hwnd_)) return;
+    if (now && hwnd_) UpdateWindow(hwnd_);
+}
+
+void GameWindow::pointer(App::Pointer what, LPARAM lp) {
+    if (!takesInput_) return;
+    const TwipMap& map = buffer_.map();
+    app_.pointer(what, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp)));
+    loop_.arm();
+}
+
+LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd_, &ps);
+            buffer_.blit(dc, ps.rcPaint);
+            EndPaint(hwnd_, &ps);
+            return 0;
+        }
+        case WM_SIZE: {
+            const int w = LOWORD(lp), h = HIWORD(lp);
+            if (w <= 0 || h <= 0) return 0;
+            const TwipMap& map = buffer_.map();
+            app_.resize(map.twipsX(w), map.twipsY(h));
+            buffer_.resize(app_.window().form, w, h);
+            InvalidateRect(hwnd_, nullptr, FALSE);
+            loop_.arm();
+            return 0;
+        }
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (takesInput_) {
+                app_.keyDown(static_cast<int>(wp));
+                loop_.arm();
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: pointer(App::Pointer::Down, lp); return 0;
+        case WM_LBUTTONUP: pointer(App::Pointer::Click, lp); return 0;
+        case WM_LBUTTONDBLCLK:
+            pointer(App::Pointer::Down, lp);
+            pointer(App::Pointer::DoubleClick, lp);
+            return 0;
+        case WM_MOUSEMOVE: pointer(App::Pointer::Move, lp); return 0;
+        case WM_SYSCOMMAND:
+            // A saver on screen does not start another one.
+            if ((wp & 0xFFF0) == SC_SCREENSAVE) return 0;
+            break;
+        case WM_DESTROY:
+            logEvent("game window destroyed");
+            hwnd_ = nullptr;
+            if (onDestroyed) onDestroyed();
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+LRESULT CALLBACK GameWindow::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+        auto* self = static_cast<GameWindow*>(cs->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->handle(msg, wp, lp);
+}
+
+}  // namespace snakes::win32

@@ -1,0 +1,325 @@
+#include "gdi_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "win_text.h"
+
+namespace snakes::win32 {
+
+using forms::Colour;
+using forms::FillStyle;
+using forms::ShapeKind;
+using forms::Twips;
+
+namespace {
+
+constexpr double kDefaultTwipsPerPixel = 15;
+constexpr double kTwipsPerPoint = 20;
+
+double validRatio(double tpp) {
+    if (!std::isfinite(tpp) || tpp <= 0) return kDefaultTwipsPerPixel;
+    return std::clamp(tpp, 0.5, 1440.0);
+}
+
+int toPixel(double twips, double tpp) {
+    constexpr double kFar = 1 << 30;
+    return static_cast<int>(std::clamp(std::floor(twips / tpp + 0.5), -kFar, kFar));
+}
+
+COLORREF colorRef(Colour c) {
+    // Both pack red in the low byte.
+    return RGB(forms::redOf(c), forms::greenOf(c), forms::blueOf(c));
+}
+
+bool isOval(ShapeKind k) { return k == ShapeKind::Oval || k == ShapeKind::Circle; }
+bool isRounded(ShapeKind k) {
+    return k == ShapeKind::RoundedRectangle || k == ShapeKind::RoundedSquare;
+}
+bool isSquare(ShapeKind k) {
+    return k == ShapeKind::Square || k == ShapeKind::Circle || k == ShapeKind::RoundedSquare;
+}
+
+// The brush of a fill: solid, none (null), or one of the six hatches in the
+// fill colour with the background showing between the lines.
+HBRUSH fillBrush(const forms::ShapeStyle& s) {
+    const COLORREF c = colorRef(s.fillColour);
+    switch (s.fill) {
+        case FillStyle::Solid: return CreateSolidBrush(c);
+        case FillStyle::Transparent: return nullptr;
+        case FillStyle::HorizontalLines: return CreateHatchBrush(HS_HORIZONTAL, c);
+        case FillStyle::VerticalLines: return CreateHatchBrush(HS_VERTICAL, c);
+        case FillStyle::UpwardDiagonal: return CreateHatchBrush(HS_BDIAGONAL, c);    // "/"
+        case FillStyle::DownwardDiagonal: return CreateHatchBrush(HS_FDIAGONAL, c);  // "\"
+        case FillStyle::Cross: return CreateHatchBrush(HS_CROSS, c);
+        case FillStyle::DiagonalCross: return CreateHatchBrush(HS_DIAGCROSS, c);
+    }
+    return nullptr;
+}
+
+bool sameFace(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+// ---- TwipMap ------------------------------------------------------------------
+
+TwipMap::TwipMap(double twipsPerPixelX, double twipsPerPixelY)
+    : tppX_(validRatio(twipsPerPixelX)), tppY_(validRatio(twipsPerPixelY)) {}
+
+TwipMap TwipMap::forDpi(int dpiX, int dpiY) {
+    return TwipMap(dpiX > 0 ? 1440.0 / dpiX : kDefaultTwipsPerPixel,
+                   dpiY > 0 ? 1440.0 / dpiY : kDefaultTwipsPerPixel);
+}
+
+int TwipMap::x(Twips t) const { return toPixel(t, tppX_); }
+int TwipMap::y(Twips t) const { return toPixel(t, tppY_); }
+
+RECT TwipMap::rect(const forms::Rect& r) const {
+    RECT px{x(r.left), y(r.top), x(r.right), y(r.bottom)};
+    if (px.right <= px.left || px.bottom <= px.top) return RECT{0, 0, 0, 0};
+    return px;
+}
+
+forms::Rect TwipMap::twips(const RECT& px) const {
+    if (px.right <= px.left || px.bottom <= px.top) return {};
+    return {static_cast<Twips>(std::floor(px.left * tppX_)),
+            static_cast<Twips>(std::floor(px.top * tppY_)),
+            static_cast<Twips>(std::ceil(px.right * tppX_)),
+            static_cast<Twips>(std::ceil(px.bottom * tppY_))};
+}
+
+Twips TwipMap::twipsX(int px) const { return static_cast<Twips>(std::lround(px * tppX_)); }
+Twips TwipMap::twipsY(int px) const { return static_cast<Twips>(std::lround(px * tppY_)); }
+
+// ---- FontCache -----------------------------------------------------------------
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+std::wstring FontCache::faceOf(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    const int n = GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return std::wstring(face, n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+}
+
+HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
+    const std::wstring asked = widen(f.name);
+    const std::wstring key =
+        asked + L'\n' + std::to_wstring(pixelHeight) + (f.bold ? L"b" : L"");
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+
+    auto make = [&](const std::wstring& face) {
+        LOGFONTW lf{};
+        lf.lfHeight = -std::max(1, pixelHeight);
+        lf.lfWeight = f.bold ? FW_BOLD : FW_NORMAL;
+        lf.lfCharSet = DEFAULT_CHARSET;
+        lf.lfQuality = DEFAULT_QUALITY;
+        lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        return CreateFontIndirectW(&lf);
+    };
+    static const wchar_t* const kFallbacks[] = {L"Microsoft Sans Serif", L"Arial", L"Tahoma",
+                                                L"Liberation Sans"};
+    HFONT chosen = make(asked);
+    if (chosen && !sameFace(faceOf(chosen), asked)) {
+        for (const wchar_t* face : kFallbacks) {
+            HFONT candidate = make(face);
+            if (candidate && sameFace(faceOf(candidate), face)) {
+                DeleteObject(chosen);
+                chosen = candidate;
+                break;
+            }
+            if (candidate) DeleteObject(candidate);
+        }
+    }
+    if (!chosen) chosen = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts_.emplace(key, chosen);
+    return chosen;
+}
+
+// ---- GdiCanvas -----------------------------------------------------------------
+
+GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map)
+    : dc_(dc), pictures_(pictures), fonts_(fonts), map_(map), saved_(SaveDC(dc)) {
+    SetBkMode(dc_, TRANSPARENT);
+    SetStretchBltMode(dc_, HALFTONE);
+    SetBrushOrgEx(dc_, 0, 0, nullptr);
+}
+
+GdiCanvas::~GdiCanvas() { RestoreDC(dc_, saved_); }
+
+void GdiCanvas::restoreClip() {
+    if (!clipped_) {
+        SelectClipRgn(dc_, nullptr);
+        return;
+    }
+    HRGN rgn = CreateRectRgnIndirect(&clip_);
+    SelectClipRgn(dc_, rgn);
+    DeleteObject(rgn);
+}
+
+void GdiCanvas::setClip(const forms::Rect& r) {
+    clip_ = map_.rect(r);
+    clipped_ = true;
+    restoreClip();
+}
+
+void GdiCanvas::fillPixels(const RECT& r, COLORREF c) {
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    // ExtTextOut with an opaque rectangle is GDI's cheapest solid fill.
+    SetBkColor(dc_, c);
+    ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+}
+
+void GdiCanvas::fillRect(const forms::Rect& r, Colour c) {
+    RECT box = map_.rect(r);
+    if (clipped_ && !IntersectRect(&box, &box, &clip_)) return;
+    fillPixels(box, colorRef(c));
+}
+
+void GdiCanvas::drawShape(const forms::Rect& r, const forms::ShapeStyle& style) {
+    // Squares and circles take the smaller side, centred in the bounds.
+    RECT box;
+    if (isSquare(style.kind)) {
+        const double side = std::min(r.width(), r.height());
+        const double left = r.left + (r.width() - side) / 2.0;
+        const double top = r.top + (r.height() - side) / 2.0;
+        box = RECT{toPixel(left, map_.tppX()), toPixel(top, map_.tppY()),
+                   toPixel(left + side, map_.tppX()), toPixel(top + side, map_.tppY())};
+    } else {
+        box = map_.rect(r);
+    }
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    if (w <= 0 || h <= 0) return;
+    if (clipped_) {
+        RECT seen;
+        if (!IntersectRect(&seen, &box, &clip_)) return;
+    }
+
+    // The border lies inside the bounds; it can fill the shape but no more.
+    const int border =
+        style.border ? std::clamp(style.borderWidth, 0, (std::min(w, h) + 1) / 2) : 0;
+    const COLORREF borderColour = colorRef(style.borderColour);
+    HBRUSH brush = fillBrush(style);
+
+    if (!isOval(style.kind) && !isRounded(style.kind)) {
+        if (brush) FillRect(dc_, &box, brush);
+        if (border > 0) {
+            fillPixels(RECT{box.left, box.top, box.right, box.top + border}, borderColour);
+            fillPixels(RECT{box.left, box.bottom - border, box.right, box.bottom}, borderColour);
+            fillPixels(RECT{box.left, box.top, box.left + border, box.bottom}, borderColour);
+            fillPixels(RECT{box.right - border, box.top, box.right, box.bottom}, borderColour);
+        }
+    } else {
+        HPEN pen = border > 0 ? CreatePen(PS_INSIDEFRAME, border, borderColour) : nullptr;
+        HGDIOBJ oldPen = SelectObject(dc_, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+        HGDIOBJ oldBrush =
+            SelectObject(dc_, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+        // Without a pen GDI leaves out the right and bottom edge: add them.
+        const int grow = pen ? 0 : 1;
+        if (isOval(style.kind)) {
+            Ellipse(dc_, box.left, box.top, box.right + grow, box.bottom + grow);
+        } else {
+            const int round = std::max(1, std::min(w, h) / 3);
+            RoundRect(dc_, box.left, box.top, box.right + grow, box.bottom + grow, round, round);
+        }
+        SelectObject(dc_, oldBrush);
+        SelectObject(dc_, oldPen);
+        if (pen) DeleteObject(pen);
+    }
+    if (brush) DeleteObject(brush);
+}
+
+void GdiCanvas::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Colour c, int widthPx) {
+    const int width = std::max(1, widthPx);
+    const int ax = map_.x(x1), ay = map_.y(y1), bx = map_.x(x2), by = map_.y(y2);
+    if (clipped_) {
+        const int reach = width / 2 + 2;
+        const RECT extent{std::min(ax, bx) - reach, std::min(ay, by) - reach,
+                          std::max(ax, bx) + reach, std::max(ay, by) + reach};
+        RECT seen;
+        if (!IntersectRect(&seen, &extent, &clip_)) return;
+    }
+    LOGBRUSH lb{BS_SOLID, colorRef(c), 0};
+    HPEN pen = width == 1 ? CreatePen(PS_SOLID, 1, colorRef(c))
+                          : ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                         static_cast<DWORD>(width), &lb, 0, nullptr);
+    HGDIOBJ old = SelectObject(dc_, pen);
+    MoveToEx(dc_, ax, ay, nullptr);
+    LineTo(dc_, bx, by);
+    // A thin pen leaves out the last pixel.
+    if (width == 1) SetPixelV(dc_, bx, by, colorRef(c));
+    SelectObject(dc_, old);
+    DeleteObject(pen);
+}
+
+void GdiCanvas::drawText(const forms::Rect& r, std::string_view text,
+                         const forms::TextStyle& style) {
+    RECT box = map_.rect(r);
+    if (box.right <= box.left || text.empty()) return;
+    const forms::Font face = style.font ? *style.font : forms::Font{};
+    const double points = std::isfinite(face.points) ? std::clamp(face.points, 0.0, 1000.0) : 8.25;
+    const int pixels = std::max(1, toPixel(points * kTwipsPerPoint, map_.tppY()));
+    HFONT font = fonts_.font(face, pixels);
+
+    UINT format = DT_TOP | DT_NOPREFIX | (style.wrap ? DT_WORDBREAK : DT_SINGLELINE);
+    switch (style.alignment) {
+        case forms::Alignment::Left: format |= DT_LEFT; break;
+        case forms::Alignment::Right: format |= DT_RIGHT; break;
+        case forms::Alignment::Center: format |= DT_CENTER; break;
+    }
+    const std::wstring wide = widen(text);
+    // A caption stays inside its control.
+    IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
+    HGDIOBJ old = SelectObject(dc_, font);
+    if (style.enabled) {
+        SetTextColor(dc_, colorRef(style.colour));
+        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &box, format);
+    } else {
+        // Disabled: engraved, a light copy a pixel down and right under a
+        // grey one.
+        RECT shifted{box.left + 1, box.top + 1, box.right + 1, box.bottom + 1};
+        SetTextColor(dc_, RGB(255, 255, 255));
+        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &shifted, format);
+        SetTextColor(dc_, RGB(128, 128, 128));
+        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &box, format);
+    }
+    SelectObject(dc_, old);
+    restoreClip();
+}
+
+void GdiCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
+    const Picture& pic = pictures_.picture(picture);
+    const RECT box = map_.rect(r);
+    if (pic.empty() || box.right <= box.left) return;
+    const BITMAPINFO info = pic.info();
+    IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
+    if (stretch) {
+        SetBrushOrgEx(dc_, 0, 0, nullptr);
+        StretchDIBits(dc_, box.left, box.top, box.right - box.left, box.bottom - box.top, 0, 0,
+                      pic.width, pic.height, pic.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    } else {
+        // At its own size from the top left corner, cut at the control's edges.
+        SetDIBitsToDevice(dc_, box.left, box.top, static_cast<DWORD>(pic.width),
+                          static_cast<DWORD>(pic.height), 0, 0, 0,
+                          static_cast<UINT>(pic.height), pic.pixels.data(), &info,
+                          DIB_RGB_COLORS);
+    }
+    restoreClip();
+}
+
+void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
+               const forms::Rect& area, const TwipMap& map) {
+    GdiCanvas canvas(dc, pictures, fonts, map);
+    forms::paintForm(form, canvas, area);
+}
+
+}  // namespace snakes::win32

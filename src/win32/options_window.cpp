@@ -1,0 +1,103 @@
+#include "options_window.h"
+
+#include "event_log.h"
+#include "win_text.h"
+
+namespace snakes::win32 {
+
+// ---- About box -----------------------------------------------------------------
+
+AboutWindow::AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, TwipMap map)
+    : DialogSurface(box.form(), pictures, fonts, map), box_(box) {
+    box_.onClosed = [this] { closed_ = true; };
+}
+
+void AboutWindow::runModal(HWND owner) {
+    box_.form().setVisible(true);
+    if (!createWindow(owner, true)) return;
+    if (owner) EnableWindow(owner, FALSE);
+    ShowWindow(hwnd(), SW_SHOW);
+    SetForegroundWindow(hwnd());
+    logEvent("about shown");
+    MSG msg;
+    while (!closed_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));
+    if (owner) {
+        EnableWindow(owner, TRUE);
+        SetForegroundWindow(owner);
+    }
+    if (hwnd()) DestroyWindow(hwnd());
+    logEvent("about closed");
+}
+
+// ---- Options dialog ------------------------------------------------------------
+
+const char* const OptionsWindow::kSaveFailedText =
+    "The options could not be saved: the settings store could not be written. "
+    "The screen saver keeps the options it had before.";
+
+OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures,
+                             FontCache& fonts, TwipMap map)
+    : DialogSurface(app.options().form(), pictures, fonts, map),
+      app_(app),
+      loop_(loop),
+      pictures_(pictures),
+      fonts_(fonts),
+      map_(map) {
+    app_.options().onAbout = [this] { showAbout(); };
+}
+
+OptionsWindow::~OptionsWindow() { app_.options().onAbout = nullptr; }
+
+bool OptionsWindow::create() {
+    OptionsDialog& model = app_.options();
+    model.form().setVisible(true);
+    if (!createWindow(nullptr, false)) return false;
+    setButtonAction(model.form().get("Command2"), [this] { okPressed(); });
+    setButtonAction(model.form().get("Command1"), [this] { cancelPressed(); });
+    ShowWindow(hwnd(), SW_SHOW);
+    SetForegroundWindow(hwnd());
+    return true;
+}
+
+void OptionsWindow::afterInput() {
+    if (closed_) return;
+    app_.present(false);
+    loop_.arm();
+}
+
+void OptionsWindow::close() {
+    closed_ = true;
+    app_.options().form().setVisible(false);
+    if (hwnd()) DestroyWindow(hwnd());
+    PostQuitMessage(0);
+}
+
+void OptionsWindow::okPressed() {
+    if (closed_) return;
+    const bool saved = app_.options().ok();
+    logEvent(saved ? "options saved" : "options not saved");
+    if (!saved)
+        MessageBoxW(hwnd(), widen(kSaveFailedText).c_str(),
+                    widen(app_.options().form().root().caption()).c_str(),
+                    MB_OK | MB_ICONWARNING);
+    close();
+}
+
+void OptionsWindow::cancelPressed() {
+    if (closed_) return;
+    app_.options().cancel();
+    logEvent("options cancelled");
+    close();
+}
+
+void OptionsWindow::showAbout() {
+    AboutBox box;
+    AboutWindow about(box, pictures_, fonts_, map_);
+    about.runModal(hwnd());
+}
+
+}  // namespace snakes::win32

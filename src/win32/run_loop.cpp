@@ -1,0 +1,73 @@
+#include "run_loop.h"
+
+#include <algorithm>
+
+namespace snakes::win32 {
+
+namespace {
+constexpr UINT_PTR kTimerId = 1;
+constexpr wchar_t kClassName[] = L"SnakesLaddersRunLoop";
+}  // namespace
+
+RunLoop::RunLoop(App& app, const Clock& clock) : app_(app), clock_(clock) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = &RunLoop::proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kClassName;
+    RegisterClassExW(&wc);
+    // A message-only window: it only receives the timer.
+    hwnd_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            wc.hInstance, this);
+}
+
+RunLoop::~RunLoop() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void RunLoop::arm() {
+    if (!hwnd_) return;
+    const auto due = app_.nextDueMs();
+    if (!due) {
+        KillTimer(hwnd_, kTimerId);
+        return;
+    }
+    const std::int64_t wait = std::clamp<std::int64_t>(*due - clock_.nowMs(), USER_TIMER_MINIMUM,
+                                                       24LL * 3600 * 1000);
+    // Setting the same timer again replaces it.
+    SetTimer(hwnd_, kTimerId, static_cast<UINT>(wait), nullptr);
+}
+
+void RunLoop::fire() {
+    // A modal loop inside a tick (none today) must not run ticks inside it.
+    if (running_) return;
+    running_ = true;
+    app_.runDue();
+    running_ = false;
+    arm();
+}
+
+LRESULT CALLBACK RunLoop::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+    } else if (msg == WM_TIMER && wp == kTimerId) {
+        if (auto* self = reinterpret_cast<RunLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+            KillTimer(hwnd, kTimerId);
+            self->fire();
+        }
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+int RunLoop::run() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace snakes::win32

@@ -1,0 +1,35 @@
+// Runs the core's timers on the Windows message loop: one timer, armed for
+// the moment the core next needs to run. The thread sleeps in GetMessage in
+// between.
+#pragma once
+
+#include <windows.h>
+
+#include "host/app.h"
+
+namespace snakes::win32 {
+
+class RunLoop {
+public:
+    RunLoop(App& app, const Clock& clock);
+    ~RunLoop();
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+
+    // (Re)arms the timer for App::nextDueMs(); call after anything that
+    // goes into the App (input, size changes).
+    void arm();
+    // Dispatches messages until WM_QUIT; returns its exit code.
+    static int run();
+
+private:
+    static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void fire();
+
+    App& app_;
+    const Clock& clock_;
+    HWND hwnd_ = nullptr;
+    bool running_ = false;
+};
+
+}  // namespace snakes::win32

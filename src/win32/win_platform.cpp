@@ -1,0 +1,179 @@
+#include "win_platform.h"
+
+#include <mmsystem.h>
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "event_log.h"
+#include "host/app.h"
+#include "registry.h"
+#include "win_text.h"
+
+namespace snakes::win32 {
+
+// ---- Clock and sound ----------------------------------------------------------
+
+std::int64_t WinClock::nowMs() const { return static_cast<std::int64_t>(GetTickCount64()); }
+
+double WinClock::secondsSinceMidnight() const {
+    SYSTEMTIME t;
+    GetLocalTime(&t);
+    return t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0;
+}
+
+void WinClock::pause(int ms) {
+    if (ms > 0) Sleep(static_cast<DWORD>(ms));
+}
+
+void WinSound::playSync(const std::filesystem::path& wave) {
+    // The path in the ANSI code page; a character it lacks becomes "?" and
+    // the system's default sound plays instead.
+    const std::string path = toAnsi(narrowUtf8(wave.wstring()));
+    sndPlaySoundA(path.c_str(), 0);
+}
+
+// ---- Password ------------------------------------------------------------------
+
+PasswordOutcome checkScreenSaverPassword(HWND owner) {
+    using Verify = BOOL(WINAPI*)(HWND);
+    // Loaded at the moment of use and let go afterwards: the library is the
+    // system's, and may be missing.
+    if (HMODULE lib = LoadLibraryA("password.cpl")) {
+        auto verify = reinterpret_cast<Verify>(
+            reinterpret_cast<void*>(GetProcAddress(lib, "VerifyScreenSavePwd")));
+        if (verify) {
+            const BOOL result = verify(owner);
+            FreeLibrary(lib);
+            return (static_cast<DWORD>(result) & 0xFFFFu) != 0 ? PasswordOutcome::Passed
+                                                                : PasswordOutcome::Failed;
+        }
+        FreeLibrary(lib);
+    }
+    return LockWorkStation() ? PasswordOutcome::LockedBySystem
+                             : PasswordOutcome::NoCheckAvailable;
+}
+
+// ---- Desktop -------------------------------------------------------------------
+
+namespace {
+
+std::filesystem::path modulePath() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return std::filesystem::path(buffer);
+        }
+        if (buffer.size() > 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+TwipMap screenTwipMap() {
+    HDC screen = GetDC(nullptr);
+    const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return TwipMap::forDpi(dpiX, dpiY);
+}
+
+}  // namespace
+
+WinDesktop::WinDesktop() : exe_(modulePath()), map_(screenTwipMap()) {}
+
+ScreenMetrics WinDesktop::screen() const {
+    ScreenMetrics m;
+    m.primaryWidth = map_.twipsX(GetSystemMetrics(SM_CXSCREEN));
+    m.primaryHeight = map_.twipsY(GetSystemMetrics(SM_CYSCREEN));
+    m.monitors = GetSystemMetrics(SM_CMONITORS);
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    m.virtualScreen = forms::Rect{map_.twipsX(left), map_.twipsY(top),
+                                  map_.twipsX(left + GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+                                  map_.twipsY(top + GetSystemMetrics(SM_CYVIRTUALSCREEN))};
+    m.twipsPerPixelX = static_cast<int>(std::lround(map_.tppX()));
+    m.twipsPerPixelY = static_cast<int>(std::lround(map_.tppY()));
+    return m;
+}
+
+std::filesystem::path WinDesktop::executableFolder() const { return exe_.parent_path(); }
+
+bool WinDesktop::folderExists(const std::filesystem::path& folder) const {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec);
+}
+
+std::optional<std::string> WinDesktop::passwordSetting() {
+    return readRegistryValue(HKEY_CURRENT_USER, "Control Panel\\Desktop", "ScreenSaveUsePassword");
+}
+
+bool WinDesktop::verifyPassword() {
+    if (onPasswordCheck) onPasswordCheck(true);
+    const PasswordOutcome outcome = checkScreenSaverPassword(passwordOwner);
+    if (onPasswordCheck) onPasswordCheck(false);
+    switch (outcome) {
+        case PasswordOutcome::Passed: logEvent("password check passed"); return true;
+        case PasswordOutcome::Failed: logEvent("password check failed"); return false;
+        case PasswordOutcome::LockedBySystem:
+            logEvent("password check: the system locked the workstation");
+            return true;
+        case PasswordOutcome::NoCheckAvailable:
+            logEvent("password check unavailable: the saver keeps running");
+            return false;
+    }
+    return false;
+}
+
+void WinDesktop::showCursor(bool show) {
+    ShowCursor(show ? TRUE : FALSE);
+    logEvent(show ? "cursor shown" : "cursor hidden");
+}
+
+void WinDesktop::setSaverRunning(bool running) {
+    UINT old = 0;
+    SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running ? 1 : 0, &old, 0);
+    logEvent(running ? "saver running" : "saver not running");
+}
+
+void WinDesktop::messageBox(const std::string& text, const std::string& caption) {
+    logEvent("message box: " + text);
+    MessageBoxW(nullptr, widen(text).c_str(), widen(caption).c_str(),
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+void WinDesktop::endProgram() {
+    logEvent("end");
+    ExitProcess(0);
+}
+
+std::string WinDesktop::executableName() const { return narrowUtf8(exe_.filename().wstring()); }
+
+void WinDesktop::changePassword(std::int32_t ownerWindow) {
+    using Change = DWORD(WINAPI*)(LPCSTR, HWND, DWORD, LPVOID);
+    logEvent("change password for window " + std::to_string(ownerWindow));
+    HMODULE lib = LoadLibraryA("mpr.dll");
+    if (!lib) return;
+    if (auto change = reinterpret_cast<Change>(
+            reinterpret_cast<void*>(GetProcAddress(lib, "PwdChangePasswordA"))))
+        change("SCRSAVE", reinterpret_cast<HWND>(static_cast<std::intptr_t>(ownerWindow)), 0,
+               nullptr);
+    FreeLibrary(lib);
+}
+
+void WinDesktop::refuse(const std::string& message) {
+    // No window: the host asked for something that cannot be served, and
+    // nothing is to appear. The complaint goes to whoever listens.
+    logEvent("refused: " + message);
+    const std::string line = "SnakesLadders.scr: " + message + "\n";
+    OutputDebugStringA(line.c_str());
+    if (HANDLE err = GetStdHandle(STD_ERROR_HANDLE); err && err != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteFile(err, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    }
+}
+
+}  // namespace snakes::win32
