@@ -63,9 +63,27 @@ public:
     virtual bool verifyPassword() = 0;
     virtual void showCursor(bool show) = 0;
     virtual void setSaverRunning(bool running) = 0;
+    // The error box: the text, a stop icon and one OK button.
     virtual void messageBox(const std::string& text, const std::string& caption) = 0;
     // Ends the program at once.
     virtual void endProgram() = 0;
+    // The executable's file name, without its folder ("SnakesLadders.scr").
+    virtual std::string executableName() const = 0;
+    // The system's change-password request for screen savers, owned by the
+    // given window (0: no owner). Its result is not examined.
+    virtual void changePassword(std::int32_t ownerWindow) = 0;
+    // A one-line complaint about a command line that cannot be served.
+    virtual void refuse(const std::string& message) = 0;
+};
+
+// Where the core's painting reaches the screen.
+class Display {
+public:
+    virtual ~Display() = default;
+    // Shows what changed in the form since the last call (its dirty region,
+    // which the display then clears). With beforeBlock set the thread is
+    // about to block in a pause or a sound cue: paint before returning.
+    virtual void present(forms::Form& form, bool beforeBlock) = 0;
 };
 
 struct Ports {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,28 +37,51 @@ class HeadlessDesktop final : public Desktop {
 public:
     ScreenMetrics screen() const override { return metrics; }
     std::filesystem::path executableFolder() const override { return exeFolder; }
+    std::string executableName() const override { return exeName; }
     bool folderExists(const std::filesystem::path& folder) const override;
     std::optional<std::string> passwordSetting() override { return password; }
     bool verifyPassword() override {
+        calls.push_back("verifyPassword");
         ++passwordChecks;
+        if (duringCheck) duringCheck();
         return passwordPasses;
     }
-    void showCursor(bool show) override { cursorShown = show; }
-    void setSaverRunning(bool running) override { saverRunning = running; }
+    void showCursor(bool show) override {
+        calls.push_back(show ? "showCursor(true)" : "showCursor(false)");
+        cursorShown = show;
+    }
+    void setSaverRunning(bool running) override {
+        calls.push_back(running ? "setSaverRunning(true)" : "setSaverRunning(false)");
+        saverRunning = running;
+    }
     void messageBox(const std::string& text, const std::string& caption) override {
+        calls.push_back("messageBox");
         messages.push_back(caption + ": " + text);
     }
-    void endProgram() override { ended = true; }
+    void endProgram() override {
+        calls.push_back("endProgram");
+        ended = true;
+    }
+    void changePassword(std::int32_t ownerWindow) override {
+        calls.push_back("changePassword(" + std::to_string(ownerWindow) + ")");
+    }
+    void refuse(const std::string& message) override {
+        calls.push_back("refuse");
+        messages.push_back(message);
+    }
 
     ScreenMetrics metrics;
     std::filesystem::path exeFolder;
+    std::string exeName = "snakes-ladders";
     std::optional<std::string> password;  // nothing: the setting cannot be read
     bool passwordPasses = false;
     int passwordChecks = 0;
+    std::function<void()> duringCheck;  // runs while the check is up
     bool cursorShown = true;
     bool saverRunning = false;
     bool ended = false;
     std::vector<std::string> messages;
+    std::vector<std::string> calls;  // what the core asked, in order
 };
 
 // The folder the running executable lies in.

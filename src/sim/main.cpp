@@ -9,7 +9,7 @@
 #include "sim/command_line.h"
 #include "sim/png_output.h"
 #include "sim/simulation.h"
-#include "sim/trace.h"
+#include "host/trace.h"
 
 using namespace snakes;
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     sim::Simulation simulation(cl.sim);
 
     std::ofstream traceFile;
-    std::unique_ptr<sim::JsonTrace> trace;
+    std::unique_ptr<JsonTrace> trace;
     if (cl.traceFile) {
         std::ostream* out = &std::cout;
         if (*cl.traceFile != "-") {
@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
             }
             out = &traceFile;
         }
-        trace = std::make_unique<sim::JsonTrace>(*out, simulation.clock());
+        trace = std::make_unique<JsonTrace>(*out, simulation.clock());
         simulation.addObserver(trace.get());
     }
-    std::unique_ptr<sim::PlayByPlay> story;
+    std::unique_ptr<PlayByPlay> story;
     if (cl.playByPlay) {
-        story = std::make_unique<sim::PlayByPlay>(std::cout, simulation.clock());
+        story = std::make_unique<PlayByPlay>(std::cout, simulation.clock());
         simulation.addObserver(story.get());
     }
 

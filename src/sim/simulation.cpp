@@ -6,17 +6,15 @@ Simulation::Simulation(const SimOptions& options)
     : options_(options), clock_(options.startOfDay), sound_(clock_) {
     desktop_.metrics = options_.screen;
     desktop_.exeFolder = runningExecutableFolder();
+    AppConfig config = appConfigFor(desktop_, options_.seed);
+    if (!options_.soundFolder.empty()) config.soundFolder = options_.soundFolder;
+    appName_ = config.appName;
     for (const auto& [key, value] : options_.stored)
-        store_.save(kAppName, std::string(kSettingsSection), key, value);
+        store_.save(appName_, std::string(kSettingsSection), key, value);
 
-    AppConfig config;
-    config.appName = kAppName;
-    config.seed = options_.seed;
-    config.soundFolder = options_.soundFolder.empty() ? desktop_.exeFolder / "sound"
-                                                     : options_.soundFolder;
     app_ = std::make_unique<App>(Ports{clock_, sound_, store_, desktop_}, std::move(config));
     app_->game().setObserver(this);
-    loop_ = std::make_unique<VirtualLoop>(clock_, app_->forms());
+    loop_ = std::make_unique<VirtualLoop>(clock_, *app_);
 }
 
 void Simulation::load() {

@@ -44,7 +44,8 @@ public:
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    static constexpr const char* kAppName = "snakes-ladders.scr";
+    // The store's application name, from the executable's name.
+    const std::string& appName() const { return appName_; }
 
     // The game window's load, at virtual time 0.
     void load();
@@ -69,6 +70,7 @@ private:
     void gameEnded(const MatchState& s) override;
 
     SimOptions options_;
+    std::string appName_;
     VirtualClock clock_;
     HeadlessSound sound_;
     HeadlessDesktop desktop_;

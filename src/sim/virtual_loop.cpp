@@ -7,16 +7,16 @@ namespace snakes::sim {
 std::int64_t VirtualLoop::run(std::int64_t limitMs, const bool* stop) {
     std::int64_t ticks = 0;
     while (!(stop && *stop)) {
-        forms::Control* next = queue_.next();
-        if (!next) break;
-        const std::int64_t at = std::max(clock_.nowMs(), next->dueMs());
-        if (at > limitMs) {
+        const auto due = schedule_.nextDueMs();
+        if (!due) break;
+        if (std::max(*due, clock_.nowMs()) > limitMs) {
             clock_.advanceTo(limitMs);
             break;
         }
-        clock_.advanceTo(at);
-        ++ticks;
-        queue_.deliver(*next, at);
+        clock_.advanceTo(*due);
+        const int ran = schedule_.runDue(1);
+        if (ran == 0) break;  // held: nothing will run until someone lets it
+        ticks += ran;
     }
     return ticks;
 }

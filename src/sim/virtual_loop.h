@@ -1,10 +1,9 @@
-// The event loop in virtual time: delivers timer ticks one at a time, to
-// completion. A tick that falls due while a handler blocks is delivered once,
-// right after it returns; the next comes one interval after that delivery.
+// The event loop in virtual time: moves the clock to the moment the core
+// next needs to run and lets it run one tick there, until told to stop. What
+// a tick does and the order of ticks are the core's (forms::Schedule).
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "forms/timer_queue.h"
 #include "sim/virtual_clock.h"
@@ -13,16 +12,16 @@ namespace snakes::sim {
 
 class VirtualLoop {
 public:
-    VirtualLoop(VirtualClock& clock, const std::vector<forms::Form*>& forms)
-        : clock_(clock), queue_(forms) {}
+    VirtualLoop(VirtualClock& clock, forms::Schedule& schedule)
+        : clock_(clock), schedule_(schedule) {}
 
     // Runs until *stop turns true, the next tick would fall after limitMs,
-    // or no timer is on. Returns the number of ticks delivered.
+    // or nothing is due any more. Returns the number of ticks delivered.
     std::int64_t run(std::int64_t limitMs, const bool* stop = nullptr);
 
 private:
     VirtualClock& clock_;
-    forms::TimerQueue queue_;
+    forms::Schedule& schedule_;
 };
 
 }  // namespace snakes::sim

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/start_up.h"
 #include "sim_fixture.h"
 
@@ -65,6 +67,7 @@ TEST(ExitOnInput, GraceAndPassword) {
         {"setting 0", std::string("0"), false, 600, true, 0},
         {"setting 000 (a stored number 0)", std::string("000"), false, 600, true, 0},
         {"setting Not Found", std::string("Not Found"), false, 600, true, 0},
+        {"setting 0x1 (no hexadecimal)", std::string("0x1"), false, 600, true, 0},
         {"setting 1, check passes", std::string("1"), true, 600, true, 1},
         {"setting 001, check fails", std::string("001"), false, 600, false, 1},
         {"setting with blanks", std::string("  7xyz"), false, 600, false, 1},
@@ -222,6 +225,161 @@ TEST(StartUp, ScreenSaverDaemonRequests) {
         EXPECT_EQ(r->window, c.window);
         EXPECT_EQ(!r->error.empty(), c.error);
     }
+}
+
+}  // namespace
+}  // namespace snakes
+
+namespace snakes {
+namespace {
+
+// Records which run mode the dispatch chose.
+struct RecordingModes : RunModes {
+    int showOptions() override { return chose("options"); }
+    int runFullScreen() override { return chose("full screen"); }
+    int runPreview(std::int32_t parent) override { return chose("preview " + std::to_string(parent)); }
+    int runHosted(const HostedRequest& r) override {
+        return chose(r.root ? "hosted root" : "hosted " + std::to_string(r.window));
+    }
+    int chose(std::string what) {
+        chosen = std::move(what);
+        return 0;
+    }
+    std::string chosen;
+};
+
+TEST(StartUp, DispatchOverTheRunModes) {
+    struct Case {
+        const char* raw;
+        std::vector<std::string> args;
+        const char* chosen;      // the run mode, "" for none
+        const char* desktopCall; // what the desktop was asked, "" for nothing
+        const char* message;     // what the box or the complaint says
+        int status;
+    };
+    const Case cases[] = {
+        {"/s", {"/s"}, "full screen", "", "", 0},
+        {"", {}, "options", "", "", 0},
+        {"/c:1234", {"/c:1234"}, "options", "", "", 0},
+        {"/p 1234", {"/p", "1234"}, "preview 1234", "", "", 0},
+        {"/p", {"/p"}, "", "refuse", "the preview needs the number of the window to draw in", 2},
+        {"/l 99999999999", {"/l", "99999999999"}, "", "refuse", "the preview needs the number of the window to draw in", 2},
+        {"/a 77", {"/a", "77"}, "", "changePassword(77)", "", 0},
+        {"/a", {"/a"}, "", "refuse", "the password change needs the number of the window that asks", 2},
+        {"/x", {"/x"}, "", "messageBox", "Snakes and Ladders: Unknown command-line arguments: [/x]", 2},
+        {" /x ", {"/x"}, "", "messageBox", "Snakes and Ladders: Unknown command-line arguments: [ /x ]", 2},
+        {"--root", {"--root"}, "hosted root", "", "", 0},
+        {"--window-id abc", {"--window-id", "abc"}, "", "refuse", "--window-id needs a window number, got: abc", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        sim::HeadlessDesktop desktop;
+        RecordingModes modes;
+        const int status = startUp({c.raw, c.args, std::nullopt}, desktop, modes);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(modes.chosen, c.chosen);
+        EXPECT_EQ(desktop.calls, std::vector<std::string>(*c.desktopCall ? 1 : 0, c.desktopCall));
+        EXPECT_EQ(desktop.messages, std::vector<std::string>(*c.message ? 1 : 0, c.message));
+    }
+}
+
+std::vector<std::string> callsAfterLoad(const sim::HeadlessDesktop& d, std::size_t loadCalls) {
+    return {d.calls.begin() + static_cast<std::ptrdiff_t>(loadCalls), d.calls.end()};
+}
+
+// The cursor comes back for the password prompt and hides again after a
+// failed check; nothing of the game runs while the prompt is up.
+TEST(ExitOnInput, PasswordCheckOrderAndHold) {
+    for (bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "check passes" : "check fails");
+        auto sim = testing::makeSim();
+        sim::HeadlessDesktop& d = sim->desktop();
+        d.password = "1";
+        d.passwordPasses = passes;
+        sim->load();
+        EXPECT_EQ(d.calls, (std::vector<std::string>{"setSaverRunning(true)", "showCursor(false)"}));
+        const std::size_t loadCalls = d.calls.size();
+        App& app = sim->app();
+        sim->run(std::nullopt, 2000);
+        ASSERT_TRUE(app.nextDueMs().has_value());
+        d.duringCheck = [&] {
+            EXPECT_TRUE(app.timersHeld());
+            EXPECT_FALSE(app.nextDueMs().has_value());
+            EXPECT_EQ(app.runDue(), 0);
+            app.keyDown(32);  // more input while the prompt is up asks nothing more
+        };
+        app.keyDown(32);
+        EXPECT_EQ(d.passwordChecks, 1);
+        if (passes) {
+            EXPECT_EQ(callsAfterLoad(d, loadCalls),
+                      (std::vector<std::string>{"showCursor(true)", "verifyPassword", "showCursor(true)",
+                                                "setSaverRunning(false)", "endProgram"}));
+            EXPECT_FALSE(app.nextDueMs().has_value());
+        } else {
+            EXPECT_EQ(callsAfterLoad(d, loadCalls),
+                      (std::vector<std::string>{"showCursor(true)", "verifyPassword", "showCursor(false)"}));
+            EXPECT_FALSE(app.timersHeld());
+            EXPECT_TRUE(app.nextDueMs().has_value());
+        }
+    }
+}
+
+// Records what the core presents.
+struct RecordingDisplay : Display {
+    void present(forms::Form& form, bool beforeBlock) override {
+        presents.push_back({form.name(), beforeBlock});
+        form.clearDirty();
+    }
+    std::vector<std::pair<std::string, bool>> presents;
+};
+
+// Changes are shown before every pause (a walk step blocks the thread) and
+// after every batch of ticks and every handler.
+TEST(RunLoop, PresentsBeforeBlockingAndAfterHandlers) {
+    auto sim = testing::makeSim({{"ONE", "0"}});
+    RecordingDisplay display;
+    App& app = sim->app();
+    app.setDisplay(&display);
+    sim->load();
+    display.presents.clear();
+    sim->clock().advanceTo(1000);
+    testing::forceNormalThrow(app, sim->clock(), 3);
+    app.runDue();  // the first roll: three walk steps with a pause each
+    ASSERT_GE(display.presents.size(), 4u);
+    const std::pair<std::string, bool> beforeBlock{"Form1", true}, afterTick{"Form1", false};
+    EXPECT_EQ(std::count(display.presents.begin(), display.presents.end(), beforeBlock),
+              static_cast<std::ptrdiff_t>(display.presents.size() - 1));
+    EXPECT_EQ(display.presents.back(), afterTick);
+
+    display.presents.clear();
+    app.resize(20000, 15000);
+    EXPECT_EQ(display.presents, (std::vector<std::pair<std::string, bool>>{afterTick}));
+}
+
+// Only loaded forms run their timers: the options run ticks the dialog's
+// 50 ms timer and never the game window's autoplay.
+TEST(RunLoop, TheOptionsRunTicksOnlyTheDialog) {
+    auto sim = testing::makeSim();
+    App& app = sim->app();
+    EXPECT_FALSE(app.nextDueMs().has_value());
+    app.openOptions();
+    ASSERT_TRUE(app.nextDueMs().has_value());
+    EXPECT_EQ(*app.nextDueMs(), 50);
+    sim->run(std::nullopt, 10000);
+    EXPECT_EQ(sim->ticks(), 10000 / 50);
+    EXPECT_TRUE(app.window().diceLabel->caption().empty());
+    EXPECT_EQ(app.state().playerCount, 0);
+}
+
+// The creator's colour cycling goes on while the result panel is up.
+TEST(RunLoop, ColourCyclingKeepsTickingUnderTheResults) {
+    auto sim = testing::makeSim({{"Creator", "Vey"}});
+    sim->load();
+    sim->run(1, 24LL * 3600 * 1000);
+    App& app = sim->app();
+    ASSERT_TRUE(app.window().timer5->enabled());  // the results are up
+    EXPECT_TRUE(app.window().timer1->enabled());
+    EXPECT_FALSE(app.window().timer3->enabled());
 }
 
 }  // namespace

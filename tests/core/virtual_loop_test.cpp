@@ -24,7 +24,8 @@ TEST(VirtualLoop, ATickDueDuringABlockingHandlerComesOnceRightAfterIt) {
     fast.onTimer = [&] { fastTicks.push_back(clock.nowMs()); };
     slow.setEnabled(true);
     fast.setEnabled(true);
-    sim::VirtualLoop loop(clock, {&form});
+    forms::TimerQueue queue({&form}, clock);
+    sim::VirtualLoop loop(clock, queue);
     loop.run(5000);
     EXPECT_EQ(slowTicks, (std::vector<std::int64_t>{1000, 3500, 4500}));
     // Both fall due at 1000; the earlier-registered one goes first. The fast
@@ -57,7 +58,8 @@ TEST(VirtualLoop, EnablingRestartsATimerFromNowAndStopsWhenNothingRuns) {
     };
     a.setEnabled(true);
     a.setEnabled(true);  // enabling a running timer changes nothing
-    sim::VirtualLoop loop(clock, {&form});
+    forms::TimerQueue queue({&form}, clock);
+    sim::VirtualLoop loop(clock, queue);
     EXPECT_EQ(loop.run(1000000), 2);
     EXPECT_EQ(ticks, (std::vector<std::pair<char, std::int64_t>>{{'a', 1000}, {'b', 5300}}));
 }

@@ -1,35 +1,75 @@
 #include "host/app.h"
 
-#include <cctype>
+#include "host/registry_value.h"
+
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace snakes {
 
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::string rest(text.substr(i));
-    char* end = nullptr;
-    double v = std::strtod(rest.c_str(), &end);
-    if (end == rest.c_str() || !std::isfinite(v)) return 0;
-    return v;
+AppConfig appConfigFor(const Desktop& desktop, std::uint64_t seed) {
+    AppConfig c;
+    c.appName = settingsAppName(desktop.executableName());
+    c.soundFolder = desktop.executableFolder() / "sound";
+    c.seed = seed;
+    return c;
 }
 
 App::App(Ports ports, AppConfig config)
     : ports_(ports),
       config_(std::move(config)),
+      clock_(ports_.clock, [this] { present(true); }),
+      sound_(ports_.sound, [this] { present(true); }),
       random_(config_.seed),
-      cues_(settings_, ports_.sound, ports_.clock, config_.soundFolder),
-      colouring_(window_, settings_, random_, ports_.clock),
-      options_(settings_, ports_.store, config_.appName, random_, ports_.clock, ports_.sound,
+      cues_(settings_, sound_, clock_, config_.soundFolder),
+      colouring_(window_, settings_, random_, clock_),
+      options_(settings_, ports_.store, config_.appName, random_, clock_, sound_,
                ports_.desktop, config_.soundFolder),
-      game_(window_, state_, settings_, random_, ports_.clock, cues_, *this) {
+      game_(window_, state_, settings_, random_, clock_, cues_, *this) {
     window_.form.setTimerClock(&ports_.clock);
     options_.form().setTimerClock(&ports_.clock);
     window_.timer1->onTimer = [this] { colouring_.cycleTick(); };
     wireInput();
+    rebuildQueue();
+}
+
+void App::rebuildQueue() {
+    std::vector<forms::Form*> running;
+    if (windowLoaded_) running.push_back(&window_.form);
+    running.push_back(&options_.form());
+    queue_.emplace(running, ports_.clock);
+}
+
+std::optional<std::int64_t> App::nextDueMs() const {
+    if (held_ || ended_) return std::nullopt;
+    return queue_->nextDueMs();
+}
+
+int App::runDue(int maxTicks) {
+    if (held_ || ended_) return 0;
+    const int ran = queue_->runDue(maxTicks);
+    present(false);
+    return ran;
+}
+
+void App::present(bool beforeBlock) {
+    for (forms::Form* f : forms()) {
+        if (f->dirty().empty()) continue;
+        if (display_)
+            display_->present(*f, beforeBlock);
+        else
+            f->clearDirty();
+    }
+}
+
+void App::resize(forms::Twips width, forms::Twips height) {
+    window_.form.root().setSize(width, height);
+    present(false);
+}
+
+void App::openOptions() {
+    options_.load();
+    present(false);
 }
 
 void App::wireInput() {
@@ -53,13 +93,15 @@ void App::loadWindow(bool previewMode) {
     if (!previewMode) {
         startStamp_ = static_cast<float>(ports_.clock.secondsSinceMidnight());
         auto setting = ports_.desktop.passwordSetting();
-        passwordOn_ = leadingNumber(setting.value_or("Not Found")) != 0;
+        passwordOn_ = readAsNumber(setting.value_or(std::string(kRegistryNotFound))) != 0;
         ports_.desktop.setSaverRunning(true);
         ports_.desktop.showCursor(false);
         game_.startGame();
     }
     colouring_.paintAtLoad();
     window_.form.setVisible(true);
+    windowLoaded_ = true;
+    rebuildQueue();
 }
 
 void App::startFullScreen() {
@@ -92,7 +134,7 @@ void App::end() {
 }
 
 void App::endOnInput() {
-    if (state_.previewMode || ended_) return;
+    if (state_.previewMode || ended_ || held_) return;
     const float now = static_cast<float>(ports_.clock.secondsSinceMidnight());
     if (startStamp_ <= now &&
         static_cast<float>(ports_.clock.secondsSinceMidnight()) < startStamp_ + kGraceSeconds)
@@ -102,7 +144,11 @@ void App::endOnInput() {
         return;
     }
     ports_.desktop.showCursor(true);
-    if (ports_.desktop.verifyPassword()) {
+    // Nothing of the game runs while the check is up.
+    held_ = true;
+    const bool passed = ports_.desktop.verifyPassword();
+    held_ = false;
+    if (passed) {
         end();
         return;
     }
@@ -132,11 +178,13 @@ void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
             if (target.onMouseMove && target.enabled()) target.onMouseMove(rx, ry);
             break;
     }
+    present(false);
 }
 
 void App::keyDown(int key) {
     forms::Control& form = window_.form.root();
     if (form.onKeyDown) form.onKeyDown(key);
+    present(false);
 }
 
 void App::moveRule(LastPosition& last, double x, double y) {

@@ -1,14 +1,21 @@
 // The application object: owns the settings, the match state, the game
-// window, the options dialog and the shared generator, and runs the game
-// window's load, its exit on input and its unload.
+// window, the options dialog and the shared generator; runs the game
+// window's load, its exit on input and its unload; and is what a front end
+// drives: it hands the App the time (runDue), input and size changes, and
+// the App presents what changed through the Display port before every pause
+// or cue and after every handler.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/timer_queue.h"
 #include "game/game.h"
 #include "game/match_state.h"
 #include "game/sound_cues.h"
@@ -22,20 +29,52 @@
 namespace snakes {
 
 struct AppConfig {
-    std::string appName = "snakes-ladders.scr";  // the store's application name
-    std::filesystem::path soundFolder;           // the "sound" folder beside the executable
-    std::uint64_t seed = 0;                      // initial state of the shared generator
+    std::string appName;               // the store's application name
+    std::filesystem::path soundFolder;  // the "sound" folder beside the executable
+    std::uint64_t seed = 0;             // initial state of the shared generator
 };
+
+// The store's application name (the executable's base name followed by
+// ".scr") and the sound folder beside the executable, as the desktop tells
+// them.
+AppConfig appConfigFor(const Desktop& desktop, std::uint64_t seed);
 
 // Whether input may end the run yet: the grace after the load and after a
 // failed password check.
 inline constexpr double kGraceSeconds = 0.5;
 
-// Reads the desktop's password setting as a number: leading blanks skipped,
-// the longest leading run that forms a number, 0 when there is none.
-double leadingNumber(std::string_view text);
+// Pauses and cues block the one thread: what changed is shown first.
+class PresentingClock final : public Clock {
+public:
+    PresentingClock(Clock& inner, std::function<void()> beforeBlock)
+        : inner_(inner), beforeBlock_(std::move(beforeBlock)) {}
+    std::int64_t nowMs() const override { return inner_.nowMs(); }
+    double secondsSinceMidnight() const override { return inner_.secondsSinceMidnight(); }
+    void pause(int ms) override {
+        beforeBlock_();
+        inner_.pause(ms);
+    }
 
-class App final : private GameHost {
+private:
+    Clock& inner_;
+    std::function<void()> beforeBlock_;
+};
+
+class PresentingSound final : public SoundPlayer {
+public:
+    PresentingSound(SoundPlayer& inner, std::function<void()> beforeBlock)
+        : inner_(inner), beforeBlock_(std::move(beforeBlock)) {}
+    void playSync(const std::filesystem::path& wave) override {
+        beforeBlock_();
+        inner_.playSync(wave);
+    }
+
+private:
+    SoundPlayer& inner_;
+    std::function<void()> beforeBlock_;
+};
+
+class App final : private GameHost, public forms::Schedule {
 public:
     App(Ports ports, AppConfig config);
     App(const App&) = delete;
@@ -56,6 +95,24 @@ public:
     void startPreview(forms::Twips parentWidth, forms::Twips parentHeight);
     // Where the game window lies, in twips of the virtual desktop.
     const forms::Rect& windowPlace() const { return windowPlace_; }
+    // The options run: the dialog is loaded, and its timer runs from now.
+    void openOptions();
+
+    // Where what changes is shown; none: changes are dropped.
+    void setDisplay(Display* display) { display_ = display; }
+
+    // The run loop. Ticks of the loaded forms' timers (the game window's and
+    // the options dialog's, by one delivery rule), each to completion; then
+    // what changed is presented. Nothing runs while a password check holds
+    // the timers, or once the run has ended.
+    std::optional<std::int64_t> nextDueMs() const override;
+    int runDue(int maxTicks = INT_MAX) override;
+    // The game window's client area changed size (in twips).
+    void resize(forms::Twips width, forms::Twips height);
+    // Shows every change of the loaded forms through the display.
+    void present(bool beforeBlock);
+    // True while a password check holds every timer.
+    bool timersHeld() const { return held_; }
 
     // Input from the front end, in twips of the game window. Each event goes
     // to the topmost control under the pointer that takes mouse input
@@ -88,8 +145,7 @@ public:
     Colouring& colouring() { return colouring_; }
     OptionsDialog& options() { return options_; }
     Random& random() { return random_; }
-    // Every form whose timers the event loop runs, in delivery order for
-    // ticks that fall due together.
+    // Every form, in delivery order for ticks that fall due together.
     std::vector<forms::Form*> forms() { return {&window_.form, &options_.form()}; }
 
 private:
@@ -104,9 +160,15 @@ private:
 
     void wireInput();
     void end();
+    // The forms whose timers run: the game window once loaded, and the
+    // options dialog (its timer is off until the dialog loads).
+    void rebuildQueue();
 
     Ports ports_;
     AppConfig config_;
+    PresentingClock clock_;
+    PresentingSound sound_;
+    Display* display_ = nullptr;
     Random random_;
     Settings settings_;
     MatchState state_;
@@ -116,7 +178,10 @@ private:
     OptionsDialog options_;
     Game game_;
 
+    std::optional<forms::TimerQueue> queue_;
     forms::Rect windowPlace_{0, 0, 15360, 11520};
+    bool windowLoaded_ = false;
+    bool held_ = false;
     float startStamp_ = 0;
     bool passwordOn_ = false;
     bool ended_ = false;

@@ -96,4 +96,35 @@ std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& 
     return r;
 }
 
+int startUp(const CommandLine& commandLine, Desktop& desktop, RunModes& modes) {
+    if (auto hosted = parseHostedRequest(commandLine.args, commandLine.envWindow)) {
+        if (!hosted->error.empty()) {
+            desktop.refuse(hosted->error);
+            return 2;
+        }
+        return modes.runHosted(*hosted);
+    }
+    const StartRequest request = parseStartRequest(commandLine.raw);
+    switch (request.mode) {
+        case RunMode::Options: return modes.showOptions();
+        case RunMode::FullScreen: return modes.runFullScreen();
+        case RunMode::Preview:
+            if (!request.window) {
+                desktop.refuse("the preview needs the number of the window to draw in");
+                return 2;
+            }
+            return modes.runPreview(*request.window);
+        case RunMode::ChangePassword:
+            if (!request.window) {
+                desktop.refuse("the password change needs the number of the window that asks");
+                return 2;
+            }
+            desktop.changePassword(*request.window);
+            return 0;
+        case RunMode::Unknown: break;
+    }
+    desktop.messageBox(unknownSwitchMessage(commandLine.raw), kAppTitle);
+    return 2;
+}
+
 }  // namespace snakes

@@ -1,5 +1,7 @@
-// What the command line asks for: the switch the screen-saver host passes,
-// and the window number it appends.
+// Start-up: what the command line asks for (the switch the screen-saver
+// host passes and the window number it appends, or a screen-saver daemon's
+// request), and the one dispatch over the run modes that every front end
+// calls from its main.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ports.h"
 
 namespace snakes {
 
@@ -52,5 +56,36 @@ struct HostedRequest {
 // envWindow). Nothing for any other command line.
 std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& args,
                                                 const std::optional<std::string>& envWindow);
+
+// The title of the program's windows and of its error box.
+inline constexpr const char* kAppTitle = "Snakes and Ladders";
+
+// What a front end does for each run mode. Each returns the exit status.
+class RunModes {
+public:
+    virtual ~RunModes() = default;
+    // Shows the options dialog (modeless) and runs until it closes.
+    virtual int showOptions() = 0;
+    virtual int runFullScreen() = 0;
+    // The preview inside the host's window.
+    virtual int runPreview(std::int32_t parentWindow) = 0;
+    // Drawing into a window a screen-saver daemon gives; platforms without
+    // such daemons refuse.
+    virtual int runHosted(const HostedRequest&) { return 2; }
+};
+
+struct CommandLine {
+    std::string raw;                       // as the platform passed it, without the program
+    std::vector<std::string> args;         // the same, split, where the platform splits it
+    std::optional<std::string> envWindow;  // XSCREENSAVER_WINDOW, where it is set
+};
+
+// The start-up dispatch: a daemon's request first, then the switch. The
+// error box goes through Desktop::messageBox, the change-password request
+// through Desktop::changePassword, and a preview or change-password request
+// without a usable window number is refused through Desktop::refuse (exit
+// status 2): nothing is embedded and no dialog opened. Returns the exit
+// status.
+int startUp(const CommandLine& commandLine, Desktop& desktop, RunModes& modes);
 
 }  // namespace snakes

@@ -54,7 +54,6 @@ void GameWidget::pointer(App::Pointer what, QPointF at) {
 }
 
 void GameWidget::handled() {
-    flushChanges(false);
     if (afterInput) afterInput();
 }
 
@@ -72,11 +71,10 @@ void GameWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void GameWidget::resizeEvent(QResizeEvent*) {
-    app_.window().form.root().setSize(
-        static_cast<forms::Twips>(std::lround(width() * mapping_.twipsPerPixelX())),
-        static_cast<forms::Twips>(std::lround(height() * mapping_.twipsPerPixelY())));
-    app_.window().form.clearDirty();
+    app_.resize(static_cast<forms::Twips>(std::lround(width() * mapping_.twipsPerPixelX())),
+                static_cast<forms::Twips>(std::lround(height() * mapping_.twipsPerPixelY())));
     update();
+    handled();
 }
 
 }  // namespace snakes::qt

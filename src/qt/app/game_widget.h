@@ -18,10 +18,12 @@ public:
                QWidget* parent = nullptr);
 
     // Turns what changed in the form into repaints; with now set, paints
-    // before returning (a pause is about to block the thread).
+    // before returning (a pause is about to block the thread). The core
+    // calls it, through the display, before every pause and after every
+    // handler.
     void flushChanges(bool now);
 
-    // Called after every input event the core has handled.
+    // Called after every input event and resize the core has handled.
     std::function<void()> afterInput;
     // Called when the window is first shown on screen.
     std::function<void()> firstFrame;

@@ -4,7 +4,6 @@
 // it, a hack drawing into the window it is given.
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
@@ -28,8 +27,8 @@
 #include "dialogs/options_window.h"
 #include "host/app.h"
 #include "host/start_up.h"
+#include "host/trace.h"
 #include "settings/settings.h"
-#include "sim/trace.h"
 #include "sound/alsa_sound.h"
 #include "system/pam_check.h"
 #include "system/settings_store.h"
@@ -38,8 +37,6 @@ using namespace snakes;
 using namespace snakes::qt;
 
 namespace {
-
-constexpr const char* kTitle = "Snakes and Ladders";
 
 // When main began, for the log's time to the first frame.
 const auto gStarted = std::chrono::steady_clock::now();
@@ -52,23 +49,40 @@ void installSignalHandlers() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(sig, endAtOnce);
 }
 
+// Routes what changed in each of the core's forms to the window that shows
+// it.
+class QtDisplay final : public snakes::Display {
+public:
+    void present(forms::Form& form, bool beforeBlock) override {
+        if (gameWindow && &form == gameForm) {
+            gameWindow->flushChanges(beforeBlock);
+            return;
+        }
+        form.clearDirty();
+        if (optionsWindow && &form == optionsForm) optionsWindow();
+    }
+    forms::Form* gameForm = nullptr;
+    GameWidget* gameWindow = nullptr;
+    forms::Form* optionsForm = nullptr;
+    std::function<void()> optionsWindow;
+};
+
 // The platform the core runs on, and the core itself.
 struct Runtime {
-    explicit Runtime(const QString& programName)
-        : sound(clock), app(Ports{clock, sound, store, desktop}, config(programName)) {}
-
-    AppConfig config(const QString& programName) {
-        AppConfig c;
-        c.appName = settingsAppName(QFileInfo(programName).fileName().toStdString());
-        c.soundFolder = desktop.executableFolder() / "sound";
-        c.seed = std::random_device{}();
-        return c;
+    explicit Runtime(QtDesktop& d)
+        : desktop(d),
+          sound(clock),
+          app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, std::random_device{}())) {
+        display.gameForm = &app.window().form;
+        display.optionsForm = &app.options().form();
+        app.setDisplay(&display);
     }
 
+    QtDesktop& desktop;
     QtClock clock;
     AlsaSoundPlayer sound;
     QtSettingsStore store;
-    QtDesktop desktop;
+    QtDisplay display;
     App app;
 };
 
@@ -77,16 +91,15 @@ struct Screen {
     Screen(Runtime& rt, bool takesInput)
         : widget(rt.app, pictures, TwipMapping(rt.desktop.twipsPerPixel, rt.desktop.twipsPerPixel),
                  takesInput),
-          driver(rt.clock, rt.app.forms()) {
-        rt.clock.flush = [this] { widget.flushChanges(true); };
-        driver.afterTicks = [this] { widget.flushChanges(false); };
+          driver(rt.clock, rt.app) {
+        rt.display.gameWindow = &widget;
         widget.afterInput = [this] { driver.reschedule(); };
         widget.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
         if (const char* log = std::getenv("SNAKES_LADDERS_LOG"); log && *log) {
             logFile.open(log, std::ios::app);
             logFile << std::unitbuf;  // a line a roll, readable while it runs
             if (logFile) {
-                story = std::make_unique<sim::PlayByPlay>(logFile, rt.clock);
+                story = std::make_unique<PlayByPlay>(logFile, rt.clock);
                 rt.app.game().setObserver(story.get());
             }
         }
@@ -102,7 +115,7 @@ struct Screen {
     GameWidget widget;
     TimerDriver driver;
     std::ofstream logFile;
-    std::unique_ptr<sim::PlayByPlay> story;
+    std::unique_ptr<PlayByPlay> story;
 };
 
 PamPasswordCheck makePasswordCheck() {
@@ -116,150 +129,134 @@ PamPasswordCheck makePasswordCheck() {
 #endif
 }
 
-int runOptions(Runtime& rt) {
-    PictureSet pictures;
-    rt.app.options().load();
-    OptionsWindow window(rt.app.options(), pictures);
-    window.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
-    window.show();
-    return QApplication::exec();
-}
+// The run modes on the Linux desktop.
+class QtRunModes final : public RunModes {
+public:
+    explicit QtRunModes(QtDesktop& desktop) : desktop_(desktop) {}
 
-int runFullScreen(Runtime& rt) {
-    Screen screen(rt, true);  // first, so that the log sees the first game start
-    rt.app.startFullScreen();
-    GameWidget& w = screen.widget;
-    w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                     Qt::X11BypassWindowManagerHint);
-    // Where the core put the window, in pixels of the virtual desktop.
-    const forms::Rect& place = rt.app.windowPlace();
-    const auto px = [&rt](forms::Twips t) {
-        return static_cast<int>(std::lround(t / rt.desktop.twipsPerPixel));
-    };
-    w.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
-
-    // Nothing reaches other windows while the saver runs.
-    auto grab = [&w] {
-        w.activateWindow();
-        w.grabKeyboard();
-        w.grabMouse();
-    };
-    const PamPasswordCheck pam = makePasswordCheck();
-    const QString user = QString::fromStdString(currentUserName());
-    rt.desktop.verify = [&] {
-        screen.driver.suspend(true);
-        w.releaseKeyboard();
-        w.releaseMouse();
-        PasswordPrompt prompt(user, &w);
-        std::string password;
-        bool passed = prompt.ask(password) && pam.check(currentUserName(), password);
-        password.clear();
-        grab();
-        screen.driver.suspend(false);
-        return passed;
-    };
-    // A grab only holds once the window is on screen: take it at the first
-    // frame.
-    w.firstFrame = [log = w.firstFrame, grab] {
-        if (log) log();
-        grab();
-    };
-    w.show();
-    screen.driver.reschedule();
-    const int rc = QApplication::exec();
-    rt.app.unloadWindow();
-    return rc;
-}
-
-// Draws inside a window someone else owns and ends with it.
-int runEmbedded(Runtime& rt, quint32 parentId, QSize size, bool preview) {
-    Screen screen(rt, preview);
-    if (preview) {
-        const double tpp = rt.desktop.twipsPerPixel;
-        rt.app.startPreview(static_cast<forms::Twips>(std::lround(size.width() * tpp)),
-                            static_cast<forms::Twips>(std::lround(size.height() * tpp)));
-    } else {
-        rt.app.startFullScreen();
+    int showOptions() override {
+        Runtime rt(desktop_);
+        PictureSet pictures;
+        rt.app.openOptions();
+        OptionsWindow window(rt.app.options(), pictures);
+        window.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
+        window.show();
+        return QApplication::exec();
     }
-    GameWidget& w = screen.widget;
-    w.winId();
-    QWindow* parent = QWindow::fromWinId(parentId);
-    w.windowHandle()->setParent(parent);
-    w.setGeometry(0, 0, size.width(), size.height());
-    ForeignWindowWatch watch(parentId);
-    QObject::connect(&watch, &ForeignWindowWatch::resized, &w,
-                     [&w](QSize s) { w.resize(s); });
-    QObject::connect(&watch, &ForeignWindowWatch::gone, qApp, [] { _exit(0); });
-    w.show();
-    screen.driver.reschedule();
-    return QApplication::exec();
-}
 
-int refuse(const QString& message) {
-    std::fprintf(stderr, "snakes-ladders: %s\n", message.toLocal8Bit().constData());
-    return 2;
-}
+    int runFullScreen() override {
+        Runtime rt(desktop_);
+        Screen screen(rt, true);  // first, so that the log sees the first game start
+        rt.app.startFullScreen();
+        GameWidget& w = screen.widget;
+        w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::X11BypassWindowManagerHint);
+        // Where the core put the window, in pixels of the virtual desktop.
+        const forms::Rect& place = rt.app.windowPlace();
+        const auto px = [&rt](forms::Twips t) {
+            return static_cast<int>(std::lround(t / rt.desktop.twipsPerPixel));
+        };
+        w.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
+
+        // Nothing reaches other windows while the saver runs.
+        auto grab = [&w] {
+            w.activateWindow();
+            w.grabKeyboard();
+            w.grabMouse();
+        };
+        const PamPasswordCheck pam = makePasswordCheck();
+        const QString user = QString::fromStdString(currentUserName());
+        rt.desktop.verify = [&] {
+            w.releaseKeyboard();
+            w.releaseMouse();
+            PasswordPrompt prompt(user, &w);
+            const bool passed = prompt.ask() && pam.check(currentUserName(), prompt.secret());
+            prompt.wipe();
+            grab();
+            return passed;
+        };
+        // A grab only holds once the window is on screen: take it at the
+        // first frame.
+        w.firstFrame = [log = w.firstFrame, grab] {
+            if (log) log();
+            grab();
+        };
+        w.show();
+        screen.driver.reschedule();
+        const int rc = QApplication::exec();
+        rt.app.unloadWindow();
+        return rc;
+    }
+
+    int runPreview(std::int32_t parent) override {
+        const auto window = static_cast<quint32>(parent);
+        auto size = foreignWindowSize(window);
+        if (!size) {
+            desktop_.refuse("no window " + std::to_string(parent) + " to draw the preview in");
+            return 2;
+        }
+        return runEmbedded(window, *size, true);
+    }
+
+    int runHosted(const HostedRequest& hosted) override {
+        const quint32 window = hosted.root ? rootWindow() : hosted.window;
+        auto size = foreignWindowSize(window);
+        if (!size) {
+            desktop_.refuse("no window " + std::to_string(window) + " to draw in");
+            return 2;
+        }
+        desktop_.hostedWindow = QRect(QPoint(0, 0), *size);
+        return runEmbedded(window, *size, false);
+    }
+
+private:
+    // Draws inside a window someone else owns and ends with it.
+    int runEmbedded(quint32 parentId, QSize size, bool preview) {
+        Runtime rt(desktop_);
+        Screen screen(rt, preview);
+        if (preview) {
+            const double tpp = rt.desktop.twipsPerPixel;
+            rt.app.startPreview(static_cast<forms::Twips>(std::lround(size.width() * tpp)),
+                                static_cast<forms::Twips>(std::lround(size.height() * tpp)));
+        } else {
+            rt.app.startFullScreen();
+        }
+        GameWidget& w = screen.widget;
+        w.winId();
+        QWindow* parent = QWindow::fromWinId(parentId);
+        w.windowHandle()->setParent(parent);
+        w.setGeometry(0, 0, size.width(), size.height());
+        ForeignWindowWatch watch(parentId);
+        QObject::connect(&watch, &ForeignWindowWatch::resized, &w,
+                         [&w](QSize s) { w.resize(s); });
+        QObject::connect(&watch, &ForeignWindowWatch::gone, qApp, [] { _exit(0); });
+        w.show();
+        screen.driver.reschedule();
+        return QApplication::exec();
+    }
+
+    QtDesktop& desktop_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     installSignalHandlers();
+    CommandLine commandLine;
     // The raw command line, as the host passed it.
-    std::string raw;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) raw += ' ';
-        raw += argv[i];
+        if (i > 1) commandLine.raw += ' ';
+        commandLine.raw += argv[i];
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("snakes-ladders"));
-    const QStringList args = QApplication::arguments().mid(1);
-
-    std::vector<std::string> argList;
-    for (const QString& a : args) argList.push_back(a.toStdString());
-    std::optional<std::string> envWindow;
+    for (const QString& a : QApplication::arguments().mid(1))
+        commandLine.args.push_back(a.toStdString());
     if (qEnvironmentVariableIsSet("XSCREENSAVER_WINDOW"))
-        envWindow = qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString();
-    if (auto hosted = parseHostedRequest(argList, envWindow)) {
-        if (!hosted->error.empty()) return refuse(QString::fromStdString(hosted->error));
-        const quint32 window = hosted->root ? rootWindow() : hosted->window;
-        auto size = foreignWindowSize(window);
-        if (!size) return refuse(QStringLiteral("no window %1 to draw in").arg(window));
-        Runtime rt(QString::fromLocal8Bit(argv[0]));
-        rt.desktop.hostedWindow = QRect(QPoint(0, 0), *size);
-        return runEmbedded(rt, window, *size, false);
-    }
+        commandLine.envWindow = qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString();
 
-    const StartRequest request = parseStartRequest(raw);
-    switch (request.mode) {
-        case RunMode::Options: {
-            Runtime rt(QString::fromLocal8Bit(argv[0]));
-            return runOptions(rt);
-        }
-        case RunMode::FullScreen: {
-            Runtime rt(QString::fromLocal8Bit(argv[0]));
-            return runFullScreen(rt);
-        }
-        case RunMode::Preview: {
-            if (!request.window) return refuse(QStringLiteral("the preview needs the number of the window to draw in"));
-            auto size = foreignWindowSize(static_cast<quint32>(*request.window));
-            if (!size) return refuse(QStringLiteral("no window %1 to draw the preview in").arg(*request.window));
-            Runtime rt(QString::fromLocal8Bit(argv[0]));
-            return runEmbedded(rt, static_cast<quint32>(*request.window), *size, true);
-        }
-        case RunMode::ChangePassword: {
-            if (!request.window) return refuse(QStringLiteral("the password change needs the number of the window that asks"));
-            if (!foreignWindowSize(static_cast<quint32>(*request.window)))
-                return refuse(QStringLiteral("no window %1 asks for the password change").arg(*request.window));
-            const QString opened = requestPasswordChange();
-            if (opened.isEmpty())
-                QMessageBox::information(nullptr, QLatin1String(kTitle),
-                                         QObject::tr("To change your password, run passwd in a terminal."));
-            return 0;
-        }
-        case RunMode::Unknown:
-            QMessageBox::critical(nullptr, QLatin1String(kTitle),
-                                  QString::fromStdString(unknownSwitchMessage(raw)));
-            return 2;
-    }
-    return 0;
+    QtDesktop desktop;
+    desktop.programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+    QtRunModes modes(desktop);
+    return startUp(commandLine, desktop, modes);
 }

@@ -10,7 +10,6 @@ double QtClock::secondsSinceMidnight() const {
 }
 
 void QtClock::pause(int ms) {
-    if (flush) flush();
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 

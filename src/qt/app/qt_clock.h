@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <functional>
 
 #include "ports.h"
 
@@ -14,11 +13,8 @@ public:
     QtClock() { elapsed_.start(); }
     std::int64_t nowMs() const override { return elapsed_.elapsed(); }
     double secondsSinceMidnight() const override;
-    // Paints what changed, then sleeps: input waits, and a timer due
-    // meanwhile ticks once, late.
+    // Sleeps: input waits, and a timer due meanwhile ticks once, late.
     void pause(int ms) override;
-
-    std::function<void()> flush;
 
 private:
     QElapsedTimer elapsed_;

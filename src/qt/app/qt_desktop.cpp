@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <system_error>
 
+#include "app/password_change.h"
+#include "host/start_up.h"
 #include "system/desktop_settings.h"
 
 namespace snakes::qt {
@@ -63,6 +65,16 @@ void QtDesktop::showCursor(bool show) {
 
 void QtDesktop::messageBox(const std::string& text, const std::string& caption) {
     QMessageBox::critical(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void QtDesktop::changePassword(std::int32_t) {
+    if (requestPasswordChange().isEmpty())
+        QMessageBox::information(nullptr, QString::fromLatin1(kAppTitle),
+                                 QObject::tr("To change your password, run passwd in a terminal."));
+}
+
+void QtDesktop::refuse(const std::string& message) {
+    std::fprintf(stderr, "snakes-ladders: %s\n", message.c_str());
 }
 
 void QtDesktop::endProgram() {

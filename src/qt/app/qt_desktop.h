@@ -1,5 +1,6 @@
-// The Linux desktop as the core sees it: screens, the executable's folder,
-// the password setting and check, the cursor, message boxes and the end.
+// The Linux desktop as the core sees it: screens, the executable's folder
+// and name, the password setting and check, the change-password request,
+// the cursor, message boxes, complaints and the end.
 #pragma once
 
 #include <QRect>
@@ -22,6 +23,14 @@ public:
     void setSaverRunning(bool) override {}
     void messageBox(const std::string& text, const std::string& caption) override;
     void endProgram() override;
+    std::string executableName() const override { return programName; }
+    // Opens the desktop's own password tool; the saver never sees the
+    // password. There is no owner window to honour on Linux.
+    void changePassword(std::int32_t ownerWindow) override;
+    void refuse(const std::string& message) override;
+
+    // The program's file name as it was started.
+    std::string programName = "snakes-ladders";
 
     // Asks for the password and checks it.
     std::function<bool()> verify;

@@ -4,8 +4,14 @@
 
 namespace snakes::qt {
 
-TimerDriver::TimerDriver(const Clock& clock, const std::vector<forms::Form*>& forms)
-    : clock_(clock), queue_(forms) {
+namespace {
+// Ticks run in one go before input gets its turn; a handler slower than its
+// own interval cannot starve the event loop.
+constexpr int kTicksPerBatch = 64;
+}  // namespace
+
+TimerDriver::TimerDriver(const forms::TimerClock& clock, forms::Schedule& schedule)
+    : clock_(clock), schedule_(schedule) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TimerDriver::fire);
@@ -13,27 +19,14 @@ TimerDriver::TimerDriver(const Clock& clock, const std::vector<forms::Form*>& fo
 
 void TimerDriver::reschedule() {
     timer_.stop();
-    if (suspended_) return;
-    forms::Control* next = queue_.next();
-    if (!next) return;
-    const std::int64_t wait = std::max<std::int64_t>(0, next->dueMs() - clock_.nowMs());
+    const auto due = schedule_.nextDueMs();
+    if (!due) return;
+    const std::int64_t wait = std::max<std::int64_t>(0, *due - clock_.nowMs());
     timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
 }
 
-void TimerDriver::suspend(bool on) {
-    suspended_ = on;
-    reschedule();
-}
-
 void TimerDriver::fire() {
-    // Every tick that is due now runs, one at a time, in order; a tick that
-    // fell due during a long handler runs once, right after it.
-    for (int guard = 0; guard < 64 && !suspended_; ++guard) {
-        forms::Control* next = queue_.next();
-        if (!next || next->dueMs() > clock_.nowMs()) break;
-        queue_.deliver(*next, clock_.nowMs());
-    }
-    if (afterTicks) afterTicks();
+    schedule_.runDue(kTicksPerBatch);
     reschedule();
 }
 

@@ -1,11 +1,11 @@
-#include "sim/trace.h"
+#include "host/trace.h"
 
 #include <cstdio>
 #include <string>
 
 #include "game/roster.h"
 
-namespace snakes::sim {
+namespace snakes {
 
 namespace {
 
@@ -93,4 +93,4 @@ void PlayByPlay::gameEnded(const MatchState& s) {
     pendingEnd_ += "\n";
 }
 
-}  // namespace snakes::sim
+}  // namespace snakes

@@ -1,5 +1,5 @@
-// Writers of what happens in a simulated run: JSON Lines for machines, a
-// play-by-play for people.
+// Writers of what happens in a run, for the simulator and the saver's log
+// alike: JSON Lines for machines, a play-by-play for people.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,11 @@
 #include "game/game.h"
 #include "ports.h"
 
-namespace snakes::sim {
+namespace snakes {
 
 // One JSON object per line: "start" when a game start has finished, "roll"
 // for every roll, "end" when the last character in the game arrives. Times
-// are virtual milliseconds since the window load.
+// are the clock's milliseconds since the window load.
 class JsonTrace final : public GameObserver {
 public:
     JsonTrace(std::ostream& out, const Clock& clock) : out_(out), clock_(clock) {}
@@ -42,4 +42,4 @@ private:
     std::string pendingEnd_;
 };
 
-}  // namespace snakes::sim
+}  // namespace snakes
