@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/canvas.h"
 #include "forms/form.h"
+#include "forms/text_layout.h"
 #include "scene/game_window.h"
 
 namespace snakes {
@@ -141,6 +144,117 @@ TEST(Forms, PainterWalksShownControlsInStackingOrderWithinTheArea) {
     f.shape->setVisible(false);
     forms::paintForm(f.form, rec, {0, 0, 10000, 8000});
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 0,0", "fill 1000,1000", "text hi 3000,3000"}));
+}
+
+TEST(Forms, OneControlPaintsWholeAtItsPlaceInTheForm) {
+    SmallForm f;
+    f.label->setCaption("hi");
+    Recorder rec;
+    forms::paintControl(*f.label, rec);  // inside the frame at 1000,1000
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 3000,3000", "text hi 3000,3000"}));
+    rec.calls.clear();
+    f.shape->setVisible(false);
+    forms::paintControl(*f.shape, rec);
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Captions in their controls. The measure gives every character a width of
+// half its points, and lines 12 apart, 10 high.
+
+struct HalfPointMeasure : forms::TextMeasure {
+    double textWidth(std::string_view text, const forms::Font& font) const override {
+        return static_cast<double>(text.size()) * font.points / 2;
+    }
+    double lineHeight(const forms::Font&) const override { return 10; }
+    double lineSpacing(const forms::Font&) const override { return 12; }
+    forms::Extent chrome(ControlKind kind, const forms::Font&) const override {
+        if (kind == ControlKind::CommandButton) return {4, 2};
+        if (kind == ControlKind::ComboBox) return {20, 0};
+        if (kind == ControlKind::OptionButton) return {15, 0};
+        return {};
+    }
+};
+
+struct Wrapping {
+    const char* text;
+    double width;  // at 10 points a character is 5 wide
+    std::vector<std::string> lines;
+};
+
+TEST(TextLayout, WrapsAtBlanks) {
+    const Wrapping cases[] = {
+        {"Test Sound", 50, {"Test Sound"}},
+        {"Test Sound", 49, {"Test", "Sound"}},
+        {"  Test   Sound  ", 100, {"Test Sound"}},
+        {"a verylongword b", 30, {"a", "verylongword", "b"}},
+        {"one two three", 35, {"one two", "three"}},
+        {"", 10, {}},
+        {"   ", 10, {}},
+    };
+    const HalfPointMeasure m;
+    const forms::Font font{"MS Sans Serif", 10, false};
+    for (const Wrapping& c : cases)
+        EXPECT_EQ(forms::wrapText(c.text, font, c.width, m), c.lines) << c.text << " in " << c.width;
+}
+
+struct Fitting {
+    const char* name;
+    ControlKind kind;
+    const char* text;  // a caption, or a list's second item
+    double points;
+    forms::Extent box;
+    double fitted;
+    std::vector<std::string> lines;
+};
+void PrintTo(const Fitting& c, std::ostream* os) { *os << c.name; }
+
+class FitTest : public ::testing::TestWithParam<Fitting> {};
+
+TEST_P(FitTest, TakesTheLargestSizeThatFits) {
+    const Fitting& c = GetParam();
+    forms::Form form("F", 1000, 1000);
+    forms::Control& control = form.add(c.kind, "c");
+    if (c.kind == ControlKind::ComboBox)
+        control.setItems({"ab", c.text});
+    else
+        control.setCaption(c.text);
+    control.setFont({"MS Sans Serif", c.points, true});
+    const forms::TextFit fit = forms::fitText(control, c.box, HalfPointMeasure{});
+    EXPECT_DOUBLE_EQ(fit.font.points, c.fitted);
+    EXPECT_EQ(fit.font.name, "MS Sans Serif");
+    EXPECT_TRUE(fit.font.bold);
+    EXPECT_EQ(fit.lines, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextLayout, FitTest, ::testing::Values(
+    Fitting{"LabelFitsAtItsOwnSize", ControlKind::Label, "Game Type", 10, {45, 10}, 10, {"Game Type"}},
+    // 9 characters in 40: 8.75 points make them 39.375 wide.
+    Fitting{"LabelShrinksOnOneLine", ControlKind::Label, "Game Type", 10, {40, 11}, 8.75, {"Game Type"}},
+    Fitting{"LabelWrapsWhenTwoLinesFit", ControlKind::Label, "Game Type", 10, {40, 22}, 10, {"Game", "Type"}},
+    Fitting{"NeverBelowTheSmallest", ControlKind::Label, "Game Type", 10, {5, 5}, 6, {"Game", "Type"}},
+    Fitting{"NoPositiveSizeTakesTheDefault", ControlKind::Label, "ab", -3, {100, 20}, 8.25, {"ab"}},
+    // Inside its chrome a button has 39 x 22: two lines of up to 9 characters.
+    Fitting{"ButtonWrapsInsideItsEdges", ControlKind::CommandButton, "Test Sound", 8, {43, 24}, 8, {"Test", "Sound"}},
+    // 39 x 11: one line, where 10 characters need 7.75 points.
+    Fitting{"ButtonShrinksToOneLine", ControlKind::CommandButton, "Test Sound", 12, {43, 13}, 7.75, {"Test Sound"}},
+    Fitting{"OptionStaysOnOneLineBesideItsMark", ControlKind::OptionButton, "Off", 10, {30, 10}, 10, {"Off"}},
+    Fitting{"OptionShrinksBesideItsMark", ControlKind::OptionButton, "Off", 10, {29, 10}, 9.25, {"Off"}},
+    // The widest item, 10 characters, beside the arrow's 20.
+    Fitting{"ListFitsItsWidestItem", ControlKind::ComboBox, "Walk Music", 10, {70, 10}, 10, {"ab", "Walk Music"}},
+    Fitting{"ListShrinks", ControlKind::ComboBox, "Walk Music", 10, {60, 10}, 8, {"ab", "Walk Music"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayout, OneListOfFacesAskedFirst) {
+    const auto classic = forms::fontFamilies({"MS Sans Serif", 8, false});
+    ASSERT_FALSE(classic.empty());
+    EXPECT_EQ(classic.front(), "MS Sans Serif");
+    EXPECT_EQ(std::count(classic.begin(), classic.end(), "MS Sans Serif"), 1);
+    EXPECT_EQ(classic.size(), forms::fallbackFamilies().size());
+
+    const auto other = forms::fontFamilies({"Comic Neue", 8, false});
+    EXPECT_EQ(other.front(), "Comic Neue");
+    EXPECT_EQ(std::vector<std::string>(other.begin() + 1, other.end()), classic);
 }
 
 // A step of a walk repaints a small part of the window.

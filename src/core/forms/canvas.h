@@ -2,6 +2,7 @@
 // maps twips to its pixels. Borders and line widths are in pixels.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "forms/colour.h"
@@ -44,5 +45,21 @@ public:
 // colour, then every shown control in stacking order, each inside its
 // containers.
 void paintForm(const Form& form, Canvas& canvas, const Rect& area);
+
+// Paints one control whole (a frame with what it holds) at its place in the
+// form, inside the canvas's clip, whatever lies above or below it; a hidden
+// control paints nothing.
+void paintControl(const Control& control, Canvas& canvas);
+
+// How a dialog shows a control. A front end builds a native control of its
+// own for each Native one and paints each Painted one through paintControl;
+// both, in stacking order, each whole, so that a control covers what lies
+// below it and nothing above it.
+enum class DialogPart : std::uint8_t {
+    Painted,  // shapes, lines, frames
+    Native,   // labels, images, lists, option buttons, check boxes, buttons
+    Unseen,   // timers, folder lists
+};
+DialogPart dialogPart(ControlKind kind);
 
 }  // namespace snakes::forms

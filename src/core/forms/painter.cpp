@@ -67,6 +67,36 @@ void paintChildren(const Control& container, Canvas& canvas, Twips dx, Twips dy,
 
 }  // namespace
 
+void paintControl(const Control& control, Canvas& canvas) {
+    if (!control.visible()) return;
+    Twips dx = 0, dy = 0;
+    for (const Control* p = control.parent(); p && p->parent(); p = p->parent()) {
+        dx += p->left();
+        dy += p->top();
+    }
+    // Inside the canvas's clip as it stands.
+    constexpr Twips kFar = 1 << 24;
+    const Rect everything{-kFar, -kFar, kFar, kFar};
+    paintControl(control, canvas, dx, dy, everything);
+}
+
+DialogPart dialogPart(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Shape:
+        case ControlKind::Line:
+        case ControlKind::Frame: return DialogPart::Painted;
+        case ControlKind::Label:
+        case ControlKind::Image:
+        case ControlKind::ComboBox:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::CommandButton: return DialogPart::Native;
+        case ControlKind::Timer:
+        case ControlKind::FolderList: break;
+    }
+    return DialogPart::Unseen;
+}
+
 void paintForm(const Form& form, Canvas& canvas, const Rect& area) {
     const Control& root = form.root();
     const Rect clip = area.intersected({0, 0, root.width(), root.height()});

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/sound_cues.h"
 #include "settings/dialog_look.h"
 
 namespace snakes {
@@ -242,7 +243,7 @@ void OptionsDialog::onOffClicked() {
     command3_->setEnabled(on);
 }
 
-void OptionsDialog::testSound() { sound_.playSync(soundFolder_ / "start.wav"); }
+void OptionsDialog::testSound() { sound_.playSync(soundFolder_ / cueInfo(Cue::Start).file); }
 
 void OptionsDialog::about() {
     if (onAbout) onAbout();
@@ -273,6 +274,7 @@ bool OptionsDialog::ok() {
     settings_.gameType = static_cast<std::int16_t>(combo1_->listIndex());
     const bool saved = saveSettings(store_, appName_, settings_);
     timer1_->setEnabled(false);
+    if (!saved && onNotice) onNotice(std::string(kSaveFailedText));
     if (onClosed) onClosed(saved);
     return saved;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "forms/form.h"
 #include "ports.h"
@@ -33,7 +34,7 @@ public:
 
     // The buttons.
     void onOffClicked();
-    void testSound();
+    void testSound();  // plays the start cue's file, to its end
     void about();
     void cancel();
     // Returns false when the store could not be written.
@@ -44,6 +45,14 @@ public:
     // the dialog (with true after OK once every setting was written).
     std::function<void()> onAbout;
     std::function<void(bool saved)> onClosed;
+    // Called with a message the front end shows the user, in a warning box
+    // over the dialog, before the dialog closes: after OK, when the store
+    // could not be written (kSaveFailedText).
+    std::function<void(const std::string& text)> onNotice;
+
+    static constexpr std::string_view kSaveFailedText =
+        "The options could not be saved: the settings store could not be written. "
+        "The screen saver keeps the options it had before.";
 
     // Controls by role.
     forms::Control& boardList() { return *combo3_; }

@@ -1,5 +1,7 @@
 #include "canvas/qt_canvas.h"
 
+#include "forms/text_layout.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
@@ -95,17 +97,6 @@ bool isRounded(ShapeKind k) {
 }
 bool isSquare(ShapeKind k) {
     return k == ShapeKind::Square || k == ShapeKind::Circle || k == ShapeKind::RoundedSquare;
-}
-
-// Families tried in order when a caption's font is not installed: the
-// classic dialog faces first, then close sans-serif faces found on Linux.
-const QStringList& fallbackFamilies() {
-    static const QStringList kFamilies{
-        QStringLiteral("MS Sans Serif"),   QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-        QStringLiteral("Arial"),           QStringLiteral("DejaVu Sans"),
-    };
-    return kFamilies;
 }
 
 }  // namespace
@@ -249,10 +240,8 @@ QFont QtCanvas::font(const forms::Font& f) const {
     if (it != fonts.end()) return it->second;
 
     QStringList families;
+    for (const std::string& name : forms::fontFamilies(f)) families << QString::fromStdString(name);
     const QString asked = QString::fromStdString(f.name);
-    if (!asked.isEmpty()) families << asked;
-    for (const QString& name : fallbackFamilies())
-        if (name != asked) families << name;
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);

@@ -62,8 +62,8 @@ public:
                   const forms::TextStyle& style) override;
     void drawImage(const forms::Rect& r, int picture, bool stretch) override;
 
-    // The font a caption is drawn in: the named family, or the closest
-    // sans-serif installed when it is missing; its size follows the vertical
+    // The font a caption is drawn in: the named family, or the first of the
+    // core's stand-in faces installed when it is missing; its size follows the vertical
     // twip mapping (1 point = 20 twips), so text scales with the window.
     QFont font(const forms::Font& f) const;
 

@@ -10,8 +10,12 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QAbstractItemView>
 #include <algorithm>
 #include <cmath>
+
+#include "forms/canvas.h"
 
 namespace snakes::qt {
 
@@ -20,14 +24,10 @@ using forms::ControlKind;
 
 namespace {
 
-// Fonts are shrunk in these steps, down to the smallest size, until the text
-// fits its control: a fallback face is often wider than the one designed for.
-constexpr double kFontStep = 0.25;
-constexpr double kSmallestFont = 6.0;
 // Room a push button keeps around its caption, and a list beside its items
 // for the arrow, in pixels.
-constexpr int kButtonPadding = 6;
-constexpr int kListArrowRoom = 22;
+constexpr double kButtonPadding = 6;
+constexpr double kListArrowRoom = 22;
 const QColor kDisabledText(128, 128, 128);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -53,24 +53,6 @@ public:
     }
 };
 
-// Breaks text at blanks into lines no wider than width, as a button wraps
-// its caption; a word wider than width keeps a line of its own.
-QString wrapped(const QFontMetrics& m, const QString& text, int width) {
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || m.horizontalAdvance(longer) <= width) {
-            line = longer;
-        } else {
-            lines << line;
-            line = word;
-        }
-    }
-    if (!line.isEmpty()) lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
 Qt::Alignment toQt(forms::Alignment a) {
     switch (a) {
         case forms::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
@@ -84,14 +66,78 @@ bool sameFont(const QFont& a, const QFont& b) {
     return a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold() && a.families() == b.families();
 }
 
-// Whether text set in font fits the box, wrapped at word breaks when wrap is on.
-bool textFits(const QFont& font, const QString& text, const QSize& box, bool wrap) {
-    const QFontMetrics m(font);
-    if (!wrap) return m.horizontalAdvance(text) <= box.width() && m.height() <= box.height();
-    const QRect needed =
-        m.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
-    return needed.width() <= box.width() && needed.height() <= box.height();
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// The core's text rules measured in this surface's fonts and widgets, in
+// pixels.
+class WidgetTextMeasure final : public forms::TextMeasure {
+public:
+    explicit WidgetTextMeasure(QStyle* style) : style_(style) {}
+
+    double textWidth(std::string_view text, const forms::Font& font) const override {
+        return QFontMetricsF(toQFont(font)).horizontalAdvance(qs(text));
+    }
+    double lineHeight(const forms::Font& font) const override {
+        return QFontMetricsF(toQFont(font)).height();
+    }
+    double lineSpacing(const forms::Font& font) const override {
+        return QFontMetricsF(toQFont(font)).lineSpacing();
+    }
+    forms::Extent chrome(ControlKind kind, const forms::Font& font) const override {
+        switch (kind) {
+            case ControlKind::CommandButton: return {kButtonPadding, 2};
+            case ControlKind::ComboBox: return {kListArrowRoom, 0};
+            case ControlKind::OptionButton: {
+                QRadioButton probe;
+                return markRoom(probe, font);
+            }
+            case ControlKind::CheckBox: {
+                QCheckBox probe;
+                return markRoom(probe, font);
+            }
+            default: return {};
+        }
+    }
+
+private:
+    // What the style adds to a caption for the mark and its spacing.
+    forms::Extent markRoom(QAbstractButton& probe, const forms::Font& font) const {
+        const QFont f = toQFont(font);
+        probe.setStyle(style_);
+        probe.setFont(f);
+        probe.setText(QStringLiteral("x"));
+        const int text = QFontMetrics(f).size(Qt::TextShowMnemonic, QStringLiteral("x")).width();
+        return {static_cast<double>(probe.sizeHint().width() - text), 0};
+    }
+
+    QStyle* style_;
+};
+
+// A shape or a line: painted whole by the core's painter, let through by the
+// mouse.
+class PaintedControl final : public QWidget {
+public:
+    PaintedControl(const Control& control, const PictureSet& pictures, const TwipMapping& mapping,
+                   QWidget* parent)
+        : QWidget(parent), control_(control), pictures_(pictures), mapping_(mapping) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.translate(-pos());
+        QtCanvas canvas(painter, pictures_, mapping_);
+        forms::paintControl(control_, canvas);
+    }
+
+private:
+    const Control& control_;
+    const PictureSet& pictures_;
+    const TwipMapping& mapping_;
+};
 
 }  // namespace
 
@@ -99,14 +145,11 @@ QColor toQColor(forms::Colour c) { return QColor(forms::redOf(c), forms::greenOf
 
 QFont toQFont(const forms::Font& f) {
     QFont font;
-    QStringList families{qs(f.name)};
-    if (f.name == "MS Sans Serif")
-        families << "Microsoft Sans Serif" << "Liberation Sans" << "Arimo" << "Arial"
-                 << "DejaVu Sans Condensed" << "DejaVu Sans";
+    QStringList families;
+    for (const std::string& name : forms::fontFamilies(f)) families << qs(name);
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    // A size that is no positive number takes the forms' default size.
-    font.setPointSizeF(f.points > 0 && f.points < 1000 ? f.points : forms::Font{}.points);
+    font.setPointSizeF(forms::usablePoints(f.points));
     font.setBold(f.bold);
     return font;
 }
@@ -117,7 +160,8 @@ FormSurface::FormSurface(forms::Form& form, const PictureSet& pictures, double d
       form_(form),
       pictures_(pictures),
       mapping_(1440.0 / dpiX, 1440.0 / dpiY),
-      style_(new DialogStyle) {
+      style_(new DialogStyle),
+      measure_(std::make_unique<WidgetTextMeasure>(style_)) {
     // One style everywhere, so that the form's colours show whatever the
     // desktop's own style would make of them.
     style_->setParent(this);
@@ -145,6 +189,7 @@ void FormSurface::setButtonAction(const Control& button, std::function<void()> a
 }
 
 QWidget* FormSurface::build(Control& c) {
+    if (forms::dialogPart(c.kind()) == forms::DialogPart::Unseen) return nullptr;
     const bool editable = c.editable();
     switch (c.kind()) {
         case ControlKind::Label: {
@@ -162,6 +207,12 @@ QWidget* FormSurface::build(Control& c) {
             auto* w = new QComboBox(this);
             w->setEditable(editable);
             w->setInsertPolicy(QComboBox::NoInsert);
+            // What is typed stays as typed: no completion, and a typed text
+            // only selects the item spelt exactly the same.
+            if (editable) w->setCompleter(nullptr);
+            // The drop-down is a plain list, so that it shows the list's own
+            // colours rather than a menu's.
+            w->setItemDelegate(new QStyledItemDelegate(w));
             connect(w, &QComboBox::currentIndexChanged, this, [this, &c](int i) {
                 if (refreshing_ || i < 0) return;
                 c.setListIndex(i);
@@ -201,6 +252,7 @@ QWidget* FormSurface::build(Control& c) {
         case ControlKind::Shape:
         case ControlKind::Line:
         case ControlKind::Frame:
+            return new PaintedControl(c, pictures_, mapping_, this);
         case ControlKind::Timer:
         case ControlKind::FolderList:
             return nullptr;
@@ -223,6 +275,16 @@ void FormSurface::refresh() {
     update();
 }
 
+void FormSurface::refresh(const forms::DirtyRegion& changed) {
+    if (changed.empty()) return;
+    for (Entry& e : entries_) {
+        const forms::Rect area = e.control->screenBounds();
+        if (std::any_of(changed.begin(), changed.end(),
+                        [&](const forms::Rect& r) { return r.intersects(area); }))
+            refresh(e);
+    }
+}
+
 void FormSurface::refreshColours(const Control& control) {
     QWidget* w = widgetFor(control);
     if (!w) return;
@@ -243,16 +305,22 @@ void FormSurface::refreshColours(const Control& control) {
     // boxes and option buttons keep their usual white mark field.
     if (control.kind() == ControlKind::ComboBox) pal.setColor(QPalette::Base, back);
     if (pal != w->palette()) w->setPalette(pal);
-    // Labels leave their back to the backdrop, which paints it in stacking
-    // order with the shapes and lines; lists and buttons paint their own.
-    const bool fill = control.kind() == ControlKind::OptionButton ||
+    if (control.kind() == ControlKind::ComboBox) {
+        // The drop-down is a window of its own, which takes no colours from
+        // its list unless told.
+        QAbstractItemView* view = static_cast<QComboBox*>(w)->view();
+        if (view->palette() != pal) view->setPalette(pal);
+    }
+    // A label paints its back with its text, unless it is transparent;
+    // option buttons and check boxes too; lists and buttons paint their own.
+    const bool fill = (control.kind() == ControlKind::Label && !control.transparent()) ||
+                      control.kind() == ControlKind::OptionButton ||
                       control.kind() == ControlKind::CheckBox;
-    w->setAutoFillBackground(fill);
+    if (w->autoFillBackground() != fill) w->setAutoFillBackground(fill);
 }
 
 void FormSurface::fitFont(Entry& e, const QRect& box) {
     const Control& c = *e.control;
-    QWidget* w = e.widget;
     const bool isList = c.kind() == ControlKind::ComboBox;
     const std::string text = isList ? std::string() : c.caption();
     if (e.fittedFont == c.font() && e.fittedText == text && e.fittedSize == box.size()) return;
@@ -260,38 +328,18 @@ void FormSurface::fitFont(Entry& e, const QRect& box) {
     e.fittedText = text;
     e.fittedSize = box.size();
 
-    auto fits = [&](const QFont& font) {
-        switch (c.kind()) {
-            case ControlKind::Label:
-                return textFits(font, qs(text), box.size(), true);
-            case ControlKind::CommandButton:
-                return textFits(font, qs(text), box.size() - QSize(kButtonPadding, 2), true);
-            case ControlKind::OptionButton:
-            case ControlKind::CheckBox: {
-                const QFont old = w->font();
-                w->setFont(font);
-                const bool ok = w->sizeHint().width() <= box.width();
-                w->setFont(old);
-                return ok;
-            }
-            case ControlKind::ComboBox: {
-                const QFontMetrics m(font);
-                int widest = 0;
-                for (const std::string& item : c.items())
-                    widest = std::max(widest, m.horizontalAdvance(qs(item)));
-                return widest + kListArrowRoom <= box.width();
-            }
-            default:
-                return true;
-        }
-    };
-    QFont font = toQFont(c.font());
-    while (font.pointSizeF() - kFontStep >= kSmallestFont && !fits(font))
-        font.setPointSizeF(font.pointSizeF() - kFontStep);
-    if (!sameFont(font, w->font())) w->setFont(font);
-    e.shownText = c.kind() == ControlKind::CommandButton
-                      ? wrapped(QFontMetrics(font), qs(text), box.width() - kButtonPadding)
-                      : qs(text);
+    const forms::TextFit fit = forms::fitText(c, {static_cast<double>(box.width()),
+                                                  static_cast<double>(box.height())},
+                                              *measure_);
+    const QFont font = toQFont(fit.font);
+    if (!sameFont(font, e.widget->font())) e.widget->setFont(font);
+    if (c.kind() == ControlKind::CommandButton) {
+        QStringList lines;
+        for (const std::string& line : fit.lines) lines << qs(line);
+        e.shownText = lines.join(QLatin1Char('\n'));
+    } else {
+        e.shownText = qs(text);
+    }
 }
 
 void FormSurface::refresh(Entry& e) {
@@ -299,6 +347,14 @@ void FormSurface::refresh(Entry& e) {
     refreshing_ = true;
     Control& c = *e.control;
     QWidget* w = e.widget;
+    if (forms::dialogPart(c.kind()) == forms::DialogPart::Painted) {
+        const QRect area = mapping_.rect(c.screenBounds());
+        if (w->geometry() != area) w->setGeometry(area);
+        if (w->isHidden() == c.visible()) w->setVisible(c.visible());
+        w->update();
+        refreshing_ = was;
+        return;
+    }
     const QRect box = mapping_.rect(c.bounds());
     if (w->geometry() != box) w->setGeometry(box);
     fitFont(e, box);
@@ -347,6 +403,15 @@ void FormSurface::refresh(Entry& e) {
                 option->setChecked(on);
                 option->setAutoExclusive(true);
             }
+            // The keyboard comes into a group of options on its selected
+            // button (on every one while none is selected), so that Space
+            // there changes nothing.
+            const auto& group = c.parent() ? c.parent()->children() : form_.root().children();
+            const bool anyOn = std::any_of(group.begin(), group.end(), [](const Control* o) {
+                return o->kind() == ControlKind::OptionButton && o->value() != 0;
+            });
+            const Qt::FocusPolicy policy = on || !anyOn ? Qt::StrongFocus : Qt::ClickFocus;
+            if (option->focusPolicy() != policy) option->setFocusPolicy(policy);
             break;
         }
         case ControlKind::CheckBox: {
@@ -372,35 +437,9 @@ void FormSurface::refresh(Entry& e) {
 }
 
 void FormSurface::paintEvent(QPaintEvent*) {
+    // The form's own back; every control paints itself above it.
     QPainter painter(this);
-    QtCanvas canvas(painter, pictures_, mapping_);
-    const Control& root = form_.root();
-    canvas.fillRect({0, 0, root.width(), root.height()}, root.backColour());
-    for (const Control* c : root.children()) {
-        if (!c->visible()) continue;
-        switch (c->kind()) {
-            case ControlKind::Label:
-                if (!c->transparent()) canvas.fillRect(c->bounds(), c->backColour());
-                break;
-            case ControlKind::Shape: {
-                forms::ShapeStyle style;
-                style.kind = c->shape();
-                style.fill = c->fillStyle();
-                style.fillColour = c->fillColour();
-                style.border = c->borderVisible();
-                style.borderColour = c->borderColour();
-                style.borderWidth = c->borderWidth();
-                canvas.drawShape(c->bounds(), style);
-                break;
-            }
-            case ControlKind::Line:
-                canvas.drawLine(c->x1(), c->y1(), c->x2(), c->y2(), c->borderColour(),
-                                c->borderWidth());
-                break;
-            default:
-                break;
-        }
-    }
+    painter.fillRect(rect(), toQColor(form_.root().backColour()));
 }
 
 }  // namespace snakes::qt

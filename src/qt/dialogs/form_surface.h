@@ -1,29 +1,33 @@
-// The client area of a dialog built from a core form: one Qt widget for each
-// control that shows text or a picture or takes input, placed where the
-// form's twips put it. Behind them the surface paints, in stacking order, the
-// form's shapes, lines and the backs of its labels, so that a line laid over
-// a label's box stays in sight; the labels' widgets draw only their text. The
+// The client area of a dialog built from a core form. The core says how each
+// control shows (forms::dialogPart) and how its caption is set
+// (forms::fitText, through this front end's text measure); this surface only
+// builds the widgets. Every control that shows becomes one child widget, in
+// stacking order, and paints itself whole: labels, pictures, lists, buttons
+// as Qt widgets, shapes and lines through the core's painter. So a line laid
+// over a label stays in sight and a label laid over another hides it. The
 // widgets mirror their controls; what the user does reaches the controls,
-// and refresh() brings every widget back in line with the model.
+// and refresh() brings the widgets back in line with the model.
 #pragma once
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "canvas/pictures.h"
 #include "canvas/qt_canvas.h"
+#include "forms/dirty_region.h"
 #include "forms/form.h"
+#include "forms/text_layout.h"
 
 class QStyle;
 
 namespace snakes::qt {
 
 QColor toQColor(forms::Colour c);
-// The control's font; a face the system lacks falls back to a close
-// sans-serif one.
+// The control's font at its own size, in the core's families.
 QFont toQFont(const forms::Font& f);
 
 class FormSurface : public QWidget {
@@ -31,19 +35,21 @@ public:
     // Builds the widgets of the form's own controls (the dialogs have no
     // frames). dpiX, dpiY: the screen's logical resolution, so that
     // px = twips * dpi / 1440. A list takes typed text when its control is
-    // editable, and only its items otherwise.
+    // editable, and only its items otherwise, and never completes what is
+    // typed.
     FormSurface(forms::Form& form, const PictureSet& pictures, double dpiX, double dpiY,
                 QWidget* parent = nullptr);
     ~FormSurface() override;
 
-    // The widget that shows a control; null for shapes, lines, timers and
-    // folder lists.
+    // The widget that shows a control; null for timers and folder lists.
     QWidget* widgetFor(const forms::Control& control) const;
     QSize clientSize() const { return mapping_.size(form_); }
 
     // Every widget from its control: place, text, selection, value, colours,
     // font, visibility and enabled state.
     void refresh();
+    // Only the widgets of controls inside the changed areas.
+    void refresh(const forms::DirtyRegion& changed);
     // The text and back colours of one control's widget.
     void refreshColours(const forms::Control& control);
 
@@ -69,8 +75,7 @@ private:
 
     QWidget* build(forms::Control& c);
     void refresh(Entry& e);
-    // Picks the largest size of the control's font, at most its own, at which
-    // the text fits the box.
+    // Sets the widget's font at the size the core finds for its box.
     void fitFont(Entry& e, const QRect& box);
     void press(forms::Control& button);
 
@@ -78,6 +83,7 @@ private:
     const PictureSet& pictures_;
     TwipMapping mapping_;
     QStyle* style_;
+    std::unique_ptr<forms::TextMeasure> measure_;
     std::vector<Entry> entries_;
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
     std::unordered_map<const forms::Control*, std::function<void()>> actions_;

@@ -11,10 +11,6 @@
 
 namespace snakes::qt {
 
-const char* const OptionsWindow::kSaveFailedText =
-    "The options could not be saved: the settings store could not be written. "
-    "The screen saver keeps the options it had before.";
-
 OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pictures,
                              QWidget* parent)
     : QDialog(parent,
@@ -41,44 +37,46 @@ OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pic
 
     previousOnAbout_ = model_.onAbout;
     model_.onAbout = [this] { showAbout(); };
-
-    timer_.setInterval(model_.timer().interval());
-    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    previousOnNotice_ = model_.onNotice;
+    model_.onNotice = [this](const std::string& text) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(text));
+    };
 }
 
-OptionsWindow::~OptionsWindow() { model_.onAbout = previousOnAbout_; }
+OptionsWindow::~OptionsWindow() {
+    model_.onAbout = previousOnAbout_;
+    model_.onNotice = previousOnNotice_;
+}
 
+// The form is shown while the window is: only then does it mark its changes.
 void OptionsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!closed_) timer_.start();
+    model_.form().setVisible(true);
+    model_.form().clearDirty();
 }
 
 void OptionsWindow::hideEvent(QHideEvent* event) {
-    timer_.stop();
+    model_.form().setVisible(false);
     QDialog::hideEvent(event);
 }
 
-void OptionsWindow::tick() {
-    forms::Control& t = model_.timer();
-    if (t.enabled() && t.onTimer) t.onTimer();
-    surface_->refreshColours(model_.winnerList());
-    surface_->refreshColours(model_.creatorList());
+void OptionsWindow::present() {
+    forms::Form& form = model_.form();
+    surface_->refresh(form.dirty());
+    form.clearDirty();
 }
 
 void OptionsWindow::okPressed() {
     if (closed_) return;
     closed_ = true;
-    timer_.stop();
-    const bool saved = model_.ok();
+    model_.ok();
     surface_->refresh();
-    if (!saved) QMessageBox::warning(this, windowTitle(), QString::fromUtf8(kSaveFailedText));
     QDialog::accept();
 }
 
 void OptionsWindow::reject() {
     if (!closed_) {
         closed_ = true;
-        timer_.stop();
         model_.cancel();
         surface_->refresh();
     }

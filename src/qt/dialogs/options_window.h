@@ -1,11 +1,12 @@
 // The options dialog on the Linux desktop: Qt widgets built from the core's
-// "FrmOptions" form. The model decides everything; this window shows its
-// controls, passes the user's edits and presses to it, and runs its timer.
+// "FrmOptions" form. The model decides everything, its messages included;
+// this window shows its controls, passes the user's edits and presses to it,
+// and shows what its timer changed when the core's run loop presents it.
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 #include <functional>
+#include <string>
 
 #include "canvas/pictures.h"
 #include "settings/options_dialog.h"
@@ -23,11 +24,14 @@ public:
                   QWidget* parent = nullptr);
     ~OptionsWindow() override;
 
+    // Brings the widgets in line with what changed in the model's form since
+    // the last call (the cheat lists' colours after Timer1's ticks, say),
+    // then clears the form's changes. The run loop calls it after it has
+    // delivered the dialog's ticks.
+    void present();
+
     // Escape, the window's close button and "Cancel": the model's cancel.
     void reject() override;
-
-    // The text shown when the options could not be written to the store.
-    static const char* const kSaveFailedText;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,14 +39,13 @@ protected:
 
 private:
     void okPressed();
-    void tick();
     void showAbout();
 
     snakes::OptionsDialog& model_;
     const PictureSet& pictures_;
     FormSurface* surface_;
-    QTimer timer_;
     std::function<void()> previousOnAbout_;
+    std::function<void(const std::string&)> previousOnNotice_;
     bool closed_ = false;
 };
 

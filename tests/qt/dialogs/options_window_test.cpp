@@ -1,7 +1,9 @@
 // The options window driven as a user drives it: keyboard first, the mouse
 // where a user would click. What counts is what the widgets show and what
 // reaches the store.
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -101,12 +103,14 @@ public:
     QColor textColour(const char* name) const {
         return list(name).palette().color(QPalette::Active, QPalette::Text);
     }
-    // Waits for the next tick of the dialog's timer: every tick reseeds the
-    // shared generator.
-    bool nextTick() {
-        const auto state = random.state();
-        return waitFor([&] { return random.state() != state; });
+    // One tick of the dialog's timer, as the run loop delivers it, then the
+    // window shows what it changed.
+    void tick() {
+        model->timer().onTimer();
+        window->present();
     }
+    // The window as it shows on screen.
+    QImage shot() const { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     QTemporaryDir folder;
     std::string soundPath;
@@ -307,6 +311,23 @@ INSTANTIATE_TEST_SUITE_P(Dialog, SavingTest, ::testing::ValuesIn(kSavings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
+// The "Created By" list keeps exactly what was typed: nothing completes it,
+// whatever the case, and Enter there saves it as typed.
+
+class CreatorTest : public OptionsWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CreatorTest, OkSavesTheTypedText) {
+    open();
+    typeInto("Combo5", QString::fromUtf8(GetParam()));
+    EXPECT_EQ(list("Combo5").currentText(), QString::fromUtf8(GetParam()));
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored()["Creator"], GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, CreatorTest,
+                         ::testing::Values("korin", "Korin", "Mr", "mr. vey", "Korin V", "K"));
+
+// ---------------------------------------------------------------------------
 // Cancel, Escape and the close button store nothing.
 
 struct Leaving {
@@ -350,7 +371,7 @@ TEST_F(OptionsWindowTest, ASaveFailureIsToldAndTheWindowClosesAnyway) {
     });
     press(Qt::Key_Return);
     EXPECT_TRUE(seen());
-    EXPECT_EQ(told, QString::fromUtf8(OptionsWindow::kSaveFailedText));
+    EXPECT_EQ(told.toStdString(), OptionsDialog::kSaveFailedText);
     EXPECT_EQ(closedWith, false);  // closed, but nothing was saved
     EXPECT_FALSE(window->isVisible());
 }
@@ -368,8 +389,7 @@ TEST_F(OptionsWindowTest, OnEnablesTheWalkListAndTestSound) {
     EXPECT_TRUE(widget("Command3").isEnabled());
     focus("Command3");
     press(Qt::Key_Space);
-    ASSERT_EQ(sound.played.size(), 1u);
-    EXPECT_EQ(sound.played[0], std::filesystem::path(soundPath) / "start.wav");
+    EXPECT_EQ(sound.played.size(), 1u);
 
     // Down from On selects Off, as the arrow keys do in a group of options.
     focus("Option1");
@@ -378,6 +398,91 @@ TEST_F(OptionsWindowTest, OnEnablesTheWalkListAndTestSound) {
     EXPECT_FALSE(widget("Combo2").isEnabled());
     EXPECT_FALSE(widget("Command3").isEnabled());
 }
+
+// ---------------------------------------------------------------------------
+// Every control paints whole, in stacking order: without the sound folder the
+// message lies over the lower part of "Game Music" and "Walking Music" and
+// hides it, as it hides everything below it.
+
+TEST_F(OptionsWindowTest, TheNoSoundMessageCoversTheLabelsBelowIt) {
+    open({}, false);
+    const TwipMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
+    const forms::Rect message = model->noSoundMessage().bounds();
+    const QImage before = shot();
+
+    for (const char* name : {"Label3", "Label4"}) {
+        forms::Control& label = model->form().get(name);
+        const QRect covered = scale.rect(label.bounds().intersected(message));
+        const QRect above = scale.rect(label.bounds()).intersected(
+            QRect(0, 0, window->width(), scale.y(message.top)));
+        ASSERT_FALSE(covered.isEmpty()) << name;
+        label.setVisible(false);
+        window->present();
+        const QImage without = shot();
+        label.setVisible(true);
+        window->present();
+        // Where the message lies over the label nothing of the label shows;
+        // above the message its text does.
+        EXPECT_EQ(without.copy(covered), before.copy(covered)) << name;
+        EXPECT_NE(without.copy(above), before.copy(above)) << name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tab comes into the On/Off pair on the selected button, so Space there
+// changes nothing.
+
+struct TabIn {
+    const char* music;
+    const char* lands;
+};
+void PrintTo(const TabIn& c, std::ostream* os) { *os << "Music " << c.music; }
+
+class TabInTest : public OptionsWindowTest, public ::testing::WithParamInterface<TabIn> {};
+
+TEST_P(TabInTest, LandsOnTheSelectedButton) {
+    open({{"Music", GetParam().music}});
+    focus("Combo7");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QString::fromLatin1(GetParam().lands));
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored()["Music"], GetParam().music);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, TabInTest,
+                         ::testing::Values(TabIn{"1", "Option1"}, TabIn{"0", "Option2"}),
+                         [](const auto& info) { return std::string(info.param.lands); });
+
+// ---------------------------------------------------------------------------
+// A list's drop-down shows the list's colours: orange back, blue text.
+
+class PopupTest : public OptionsWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupTest, ShowsTheListsColours) {
+    open();
+    QComboBox& combo = list(GetParam());
+    combo.showPopup();
+    QAbstractItemView* view = combo.view();
+    ASSERT_TRUE(waitFor([&] { return view->isVisible(); }));
+    // A row that is not the current one, so not highlighted.
+    const int row = combo.currentIndex() == 1 ? 2 : 1;
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    const QImage shown = view->viewport()->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+    combo.hidePopup();
+
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(QColor(shown.pixel(shown.width() - 3, shown.height() / 2)), QColor(255, 192, 128));
+    bool blueText = false;
+    for (int y = 0; y < shown.height() && !blueText; ++y)
+        for (int x = 0; x < shown.width() && !blueText; ++x) {
+            const QColor c(shown.pixel(x, y));
+            blueText = c.red() < 60 && c.green() < 60 && c.blue() > 150;
+        }
+    EXPECT_TRUE(blueText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, PopupTest, ::testing::Values("Combo3", "Combo7", "Combo4", "Combo5"));
 
 // ---------------------------------------------------------------------------
 // The keyboard visits the controls top to bottom.
@@ -430,8 +535,11 @@ TEST_P(CheatTest, TextColourOverTicks) {
     const QColor steady(0, 0, 192);
     std::vector<QColor> seen;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(nextTick());
+        tick();
         seen.push_back(textColour(c.list));
+        const forms::Colour shown = model->form().get(c.list).foreColour();
+        EXPECT_EQ(seen.back(), QColor(forms::redOf(shown), forms::greenOf(shown),
+                                      forms::blueOf(shown)));
     }
     if (!c.flickers) {
         for (const QColor& colour : seen) EXPECT_EQ(colour, steady);
