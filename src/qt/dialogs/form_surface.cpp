@@ -285,6 +285,12 @@ void FormSurface::refresh(const forms::DirtyRegion& changed) {
     }
 }
 
+void FormSurface::refreshColours() {
+    for (const Entry& e : entries_)
+        if (forms::dialogPart(e.control->kind()) == forms::DialogPart::Native)
+            refreshColours(*e.control);
+}
+
 void FormSurface::refreshColours(const Control& control) {
     QWidget* w = widgetFor(control);
     if (!w) return;

@@ -50,8 +50,9 @@ public:
     void refresh();
     // Only the widgets of controls inside the changed areas.
     void refresh(const forms::DirtyRegion& changed);
-    // The text and back colours of one control's widget.
+    // The text and back colours of one control's widget, or of every one.
     void refreshColours(const forms::Control& control);
+    void refreshColours();
 
     // What a button does when pressed; by default its control's click.
     // After every press and edit the widgets are refreshed from the model.

@@ -63,6 +63,9 @@ void OptionsWindow::hideEvent(QHideEvent* event) {
 void OptionsWindow::present() {
     forms::Form& form = model_.form();
     surface_->refresh(form.dirty());
+    // The colours also when the changes were cleared before this call: the
+    // timer changes nothing else, and an unchanged colour costs no repaint.
+    surface_->refreshColours();
     form.clearDirty();
 }
 

@@ -27,7 +27,8 @@ public:
     // Brings the widgets in line with what changed in the model's form since
     // the last call (the cheat lists' colours after Timer1's ticks, say),
     // then clears the form's changes. The run loop calls it after it has
-    // delivered the dialog's ticks.
+    // delivered the dialog's ticks; colours are brought in line even when
+    // the form's changes were cleared before.
     void present();
 
     // Escape, the window's close button and "Cancel": the model's cancel.

@@ -104,9 +104,11 @@ public:
         return list(name).palette().color(QPalette::Active, QPalette::Text);
     }
     // One tick of the dialog's timer, as the run loop delivers it, then the
-    // window shows what it changed.
-    void tick() {
+    // window shows what it changed, also when the display cleared the
+    // form's changes first.
+    void tick(bool clearedFirst = false) {
         model->timer().onTimer();
+        if (clearedFirst) model->form().clearDirty();
         window->present();
     }
     // The window as it shows on screen.
@@ -534,8 +536,8 @@ TEST_P(CheatTest, TextColourOverTicks) {
     c.choose(*this);
     const QColor steady(0, 0, 192);
     std::vector<QColor> seen;
-    for (int i = 0; i < 3; ++i) {
-        tick();
+    for (int i = 0; i < 4; ++i) {
+        tick(i % 2 == 1);
         seen.push_back(textColour(c.list));
         const forms::Colour shown = model->form().get(c.list).foreColour();
         EXPECT_EQ(seen.back(), QColor(forms::redOf(shown), forms::greenOf(shown),
