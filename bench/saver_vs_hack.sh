@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Runs the full-screen saver and an XScreenSaver hack, one after the other, on
-# the same virtual 1920x1080 display, and reads /proc for each: CPU seconds of
-# the program and of the X server, resident and private memory, the time to
-# the first frame and the time from a key press to the end of the program.
+# Runs the full-screen saver and an XScreenSaver hack, one after the other,
+# each on a fresh virtual display, at 1920x1080 and at 3840x2160, and reads /proc for
+# each: CPU seconds of the program and of the X server, resident and private
+# memory, and the time to the first frame. Then it times key-to-exit of the
+# saver: right after a roll has ended (nothing moving), and at random moments
+# (a key during a walk waits until the move has finished). Last, it checks
+# the goals we hold the saver to.
 #
 # Usage: bench/saver_vs_hack.sh [SECONDS] [HACK]    (defaults: 300, deco)
+# Environment: SAVER (the saver to run), SIZES (default "1920x1080 3840x2160"),
+# SAMPLES (key-to-exit samples of each kind, default 10).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
 hack_name="${2:-deco}"
-saver="${SAVER:-$root/build/src/qt/app/snakes-ladders}"
+build="${BUILD_DIR:-$root/build}"
+saver="${SAVER:-$build/src/qt/app/snakes-ladders}"
+probe="${FIRST_DAMAGE:-$build/bench/first_damage}"
 hack="/usr/libexec/xscreensaver/$hack_name"
+sizes="${SIZES:-1920x1080 3840x2160}"
+samples="${SAMPLES:-10}"
 
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
@@ -21,17 +30,18 @@ if [ ${#need[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 [ -x "$saver" ] || { echo "build the saver first (scripts/build)"; exit 1; }
+[ -x "$probe" ] || { echo "build bench/first_damage first (scripts/build)"; exit 1; }
 
 tmp="$(mktemp -d)"
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
 export XDG_CONFIG_HOME="$tmp/config"
 mkdir -p "$XDG_CONFIG_HOME"
-
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xpid=$!; pids+=($xpid)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$tmp/display")"
 ticks=$(getconf CLK_TCK)
 
 cpu_of() {  # utime + stime in seconds
@@ -46,54 +56,148 @@ mem_of() {
 }
 now_ms() { date +%s%3N; }
 
-measure() {  # label, command...
-    local label="$1"; shift
-    local x0 pid first
-    x0="$(cpu_of "$xpid")"
-    SNAKES_LADDERS_LOG="$tmp/$label.log" "$@" >/dev/null 2>&1 &
-    pid=$!; pids+=($pid)
-    # The saver logs when its first frame is painted; a hack drawing on the
-    # root window has no window of its own to watch.
-    first="n/a"
-    for _ in $(seq 200); do
-        first="$(grep -o 'first frame after [0-9]*' "$tmp/$label.log" 2>/dev/null | grep -o '[0-9]*$' || true)"
-        [ -n "$first" ] && break
-        first="n/a"
-        sleep 0.01
+xpid=""
+start_display() {  # WxH
+    stop_display
+    rm -f "$tmp/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${1}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+    xpid=$!; pids+=("$xpid")
+    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$tmp/display")"
+}
+stop_display() {
+    if [ -n "$xpid" ]; then
+        kill "$xpid" 2>/dev/null || true
+        wait "$xpid" 2>/dev/null || true
+        xpid=""
+    fi
+}
+
+# Waits for the saver's log to tell that a roll has ended.
+wait_for_roll() {  # log
+    local lines
+    lines="$(wc -l <"$1")"
+    for _ in $(seq 2000); do
+        [ "$(wc -l <"$1")" -gt "$lines" ] && return 0
+        sleep 0.002
     done
+    return 1
+}
+
+# Presses a key and prints the milliseconds until the saver has ended.
+key_to_exit() {  # pid
+    local k0
+    k0="$(now_ms)"
+    xdotool key space
+    for _ in $(seq 2500); do kill -0 "$1" 2>/dev/null || break; sleep 0.002; done
+    wait "$1" 2>/dev/null || true
+    echo $(( $(now_ms) - k0 ))
+}
+
+results="$tmp/results"
+: >"$results"
+measure() {  # size, label, command...
+    local size="$1" label="$2"; shift 2
+    local x0 pid first own log="$tmp/$label-$size.log"
+    # A display of its own: nothing else has drawn on it, and the X server's
+    # CPU is this program's doing.
+    start_display "$size"
+    x0="$(cpu_of "$xpid")"
+    # The first frame from the launch: the screen's first damage after it.
+    # The saver also logs the time from its main() to its first paint.
+    coproc PROBE { "$probe"; }
+    read -r _ <&"${PROBE[0]}"
+    SNAKES_LADDERS_LOG="$log" "$@" >/dev/null 2>&1 &
+    pid=$!; pids+=("$pid")
+    read -r first <&"${PROBE[0]}" || first="n/a"
+    wait "$PROBE_PID" 2>/dev/null || true
+    own="n/a"
+    if [ "$label" = saver ]; then
+        for _ in $(seq 500); do
+            own="$(grep -o 'first frame after [0-9]*' "$log" 2>/dev/null | grep -o '[0-9]*$' || true)"
+            [ -n "$own" ] && break
+            own="n/a"
+            sleep 0.01
+        done
+    fi
     sleep "$seconds"
     local cpu xcpu mem
     cpu="$(cpu_of "$pid")"
     xcpu="$(awk -v a="$(cpu_of "$xpid")" -v b="$x0" 'BEGIN{print a - b}')"
     mem="$(mem_of "$pid")"
-    # Key to exit: the saver ends on a key; a hack is ended by its daemon.
-    local k0 exit_ms="n/a"
-    if [ "$label" = saver ]; then
-        # Between rolls, when no move is running: right after the log tells
-        # that a roll has ended.
-        local lines
-        lines="$(wc -l <"$tmp/$label.log")"
-        for _ in $(seq 1000); do
-            [ "$(wc -l <"$tmp/$label.log")" -gt "$lines" ] && break
-            sleep 0.002
-        done
-        k0="$(now_ms)"
-        xdotool key space
-        for _ in $(seq 500); do kill -0 "$pid" 2>/dev/null || break; sleep 0.002; done
-        exit_ms=$(( $(now_ms) - k0 ))
-    fi
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    printf '| %s | %.2f | %.2f | %.2f | %s | %s | %s | %s | %s |\n' "$label" "$cpu" "$xcpu" \
-        "$(awk -v a="$cpu" -v b="$xcpu" 'BEGIN{print a + b}')" \
-        "$(echo "$mem" | awk '{printf "%.1f", $1 / 1024}')" \
-        "$(echo "$mem" | awk '{printf "%.1f", $2 / 1024}')" \
-        "$(echo "$mem" | awk '{printf "%.1f", $3 / 1024}')" "$first" "$exit_ms"
+    echo "$size $label $cpu $xcpu $mem $first $own" >>"$results"
+    stop_display
 }
 
-echo "Each program ran ${seconds} s on a 1920x1080 virtual display."
+# Key-to-exit of the saver, over several short runs.
+exit_samples() {  # kind: between-rolls | random
+    local kind="$1" out=()
+    for _ in $(seq "$samples"); do
+        local log="$tmp/exit.log"
+        : >"$log"
+        SNAKES_LADDERS_LOG="$log" "$saver" /s >/dev/null 2>&1 &
+        local pid=$!; pids+=("$pid")
+        sleep 1.5  # past the grace after the load, and the first roll
+        if [ "$kind" = between-rolls ]; then
+            wait_for_roll "$log" || true
+        else
+            sleep "$(awk -v r="$RANDOM" 'BEGIN{printf "%.3f", r / 32768 * 2}')"
+        fi
+        out+=("$(key_to_exit "$pid")")
+    done
+    printf '%s\n' "${out[@]}" | sort -n | awk -v k="$kind" '
+        {v[NR]=$1} END {printf "| %s | %d | %d | %d | %d |\n", k, NR, v[1], v[int((NR+1)/2)], v[NR]}'
+}
+
+for size in $sizes; do
+    measure "$size" saver "$saver" /s
+    measure "$size" "$hack_name" "$hack" -root
+done
+
+echo "Each program ran ${seconds} s on a virtual display of each size."
 echo
-echo "| program | CPU s | X server CPU s | total CPU s | RSS MiB | private dirty MiB | private clean MiB | first frame ms | key to exit ms |"
-echo "|---|---|---|---|---|---|---|---|---|"
-measure saver "$saver" /s
-measure "$hack_name" "$hack" -root
+echo "First frame: from the launch to the first drawing on the screen; for the saver also"
+echo "from its main() to its first paint, as it logs it."
+echo
+echo "| screen | program | CPU s | X server CPU s | total CPU s | RSS MiB | private dirty MiB | private clean MiB | first frame ms | from main() ms |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
+awk '{printf "| %s | %s | %.2f | %.2f | %.2f | %.1f | %.1f | %.1f | %s | %s |\n",
+      $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 / 1024, $7 / 1024, $8, $9}' "$results"
+
+first_size="${sizes%% *}"
+start_display "$first_size"
+echo
+echo "Key to exit of the saver at $first_size, ms ($samples runs of each kind; a key during a walk waits for the move):"
+echo
+echo "| when the key comes | runs | min | median | max |"
+echo "|---|---|---|---|---|"
+exit_samples between-rolls
+exit_samples random
+stop_display
+
+# The goals: private dirty memory at most 4 MiB at 1080p; RSS at 4K at most
+# 5 MiB above 1080p; the saver's CPU with the X server's at most 0.75 of the
+# hack's; the first frame within 60 ms.
+echo
+echo "Goals:"
+awk -v hack="$hack_name" '
+    $2 == "saver" { rss[$1] = $5; dirty[$1] = $6; cpu[$1] = $3 + $4; first[$1] = $9 }
+    $2 == hack { hcpu[$1] = $3 + $4 }
+    function verdict(ok) { return ok ? "met" : "NOT met" }
+    END {
+        if ("1920x1080" in dirty)
+            printf "- private dirty memory at 1920x1080: %.1f MiB (goal <= 4): %s\n",
+                dirty["1920x1080"] / 1024, verdict(dirty["1920x1080"] <= 4 * 1024)
+        if (("1920x1080" in rss) && ("3840x2160" in rss))
+            printf "- RSS at 3840x2160 minus 1920x1080: %.1f MiB (goal <= 5): %s\n",
+                (rss["3840x2160"] - rss["1920x1080"]) / 1024,
+                verdict(rss["3840x2160"] - rss["1920x1080"] <= 5 * 1024)
+        for (s in cpu) if (s in hcpu)
+            printf "- CPU with the X server at %s: %.2f s against %.2f s of %s (goal <= 0.75x): %s\n",
+                s, cpu[s], hcpu[s], hack, verdict(cpu[s] <= 0.75 * hcpu[s])
+        for (s in first)
+            printf "- first frame at %s, from main(): %s ms (goal <= 60 on a quiet machine): %s\n",
+                s, first[s], verdict(first[s] != "n/a" && first[s] <= 60)
+    }' "$results"
