@@ -2,24 +2,34 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
+#include <functional>
 
-class QLineEdit;
-class QLabel;
+#include "system/secret_text.h"
 
 namespace snakes::qt {
+
+class PasswordField;
 
 class PasswordPrompt : public QDialog {
     Q_OBJECT
 public:
     explicit PasswordPrompt(const QString& user, QWidget* parent = nullptr);
+    ~PasswordPrompt() override;
 
-    // Shows the prompt and waits. On OK, moves what was typed into password
-    // and clears the field; returns false when cancelled or left unanswered.
-    bool ask(std::string& password);
+    // Called once the prompt is on screen, before it waits (the saver moves
+    // its hold on the input to it here).
+    std::function<void(PasswordPrompt&)> shown;
+
+    // Shows the prompt and waits. True when what was typed was confirmed
+    // (Return or OK); false when cancelled or left unanswered for 30 s.
+    // What was typed stays in secret() until wipe() or the prompt's end.
+    bool ask();
+    const SecretText& secret() const;
+    // Overwrites what was typed.
+    void wipe();
 
 private:
-    QLineEdit* field_;
+    PasswordField* field_;
 };
 
 }  // namespace snakes::qt

@@ -4,7 +4,6 @@
 #include <security/pam_appl.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -12,29 +11,13 @@
 
 namespace snakes::qt {
 
-namespace {
-
-// Zeroes the whole buffer, also what lies beyond the current length, and
-// leaves the text empty.
-void wipe(std::string& text) {
-    text.resize(text.capacity());
-    explicit_bzero(text.data(), text.size());
-    text.clear();
-}
-
-}  // namespace
-
 PamPasswordCheck::PamPasswordCheck(std::string service, std::string confDir)
     : service_(std::move(service)), confDir_(std::move(confDir)) {}
 
-bool PamPasswordCheck::check(const std::string& user, std::string& password) const {
-    struct Wiper {
-        std::string& text;
-        ~Wiper() { wipe(text); }
-    } wiper{password};
+bool PamPasswordCheck::check(const std::string& user, const SecretText& password) const {
     if (user.empty()) return false;
 
-    const pam_conv conversation{answerWithPassword, &password};
+    const pam_conv conversation{answerWithPassword, const_cast<SecretText*>(&password)};
     pam_handle_t* handle = nullptr;
     int status = confDir_.empty()
                      ? pam_start(service_.c_str(), user.c_str(), &conversation, &handle)

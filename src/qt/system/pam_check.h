@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "system/secret_text.h"
+
 namespace snakes::qt {
 
 class PamPasswordCheck {
@@ -18,9 +20,9 @@ public:
 
     // True when PAM accepts password for user. PAM's password prompts are
     // answered with password; its information and error messages are ignored.
-    // The password is not kept: every copy made here is wiped, and password
-    // itself is wiped and left empty, whatever the outcome.
-    bool check(const std::string& user, std::string& password) const;
+    // No copy of the password is made here; the copy PAM is handed it wipes
+    // itself. The caller wipes password when it is done with it.
+    bool check(const std::string& user, const SecretText& password) const;
 
 private:
     std::string service_;

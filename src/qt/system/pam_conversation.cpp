@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
+
+#include "system/secret_text.h"
 
 namespace snakes::qt {
 
@@ -25,12 +26,13 @@ int answerWithPassword(int count, const pam_message** messages, pam_response** r
     if (count <= 0 || count > PAM_MAX_NUM_MSG || messages == nullptr || replies == nullptr ||
         password == nullptr)
         return PAM_CONV_ERR;
-    const auto& text = *static_cast<const std::string*>(password);
+    const auto& text = *static_cast<const SecretText*>(password);
     auto* answers = static_cast<pam_response*>(std::calloc(count, sizeof(pam_response)));
     if (answers == nullptr) return PAM_BUF_ERR;
     for (int i = 0; i < count; ++i) {
         switch (messages[i]->msg_style) {
             case PAM_PROMPT_ECHO_OFF:
+                // PAM takes this copy over and wipes it before freeing it.
                 answers[i].resp = strdup(text.c_str());
                 if (answers[i].resp == nullptr) {
                     dropReplies(answers, i);

@@ -5,7 +5,7 @@
 
 namespace snakes::qt {
 
-// A pam_conv function. password points to the std::string to give: every
+// A pam_conv function. password points to the SecretText to give: every
 // PAM_PROMPT_ECHO_OFF is answered with it, PAM_TEXT_INFO and PAM_ERROR_MSG
 // get no reply (nothing is shown), and any other message fails the whole
 // conversation with PAM_CONV_ERR. On success *replies holds one reply per

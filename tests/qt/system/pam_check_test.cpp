@@ -52,9 +52,9 @@ TEST_F(PamPasswordCheckTest, PassesOnlyWhenTheStackAccepts) {
         const QString service = QString("case-%1").arg(&c - cases);
         if (c.service) writeService(service, c.service);
         PamPasswordCheck check(service.toStdString(), confDir());
-        std::string typed = c.typed;
+        SecretText typed;
+        for (char ch : c.typed) typed.append(static_cast<char32_t>(ch));
         EXPECT_EQ(check.check(currentUserName(), typed), c.passes);
-        EXPECT_TRUE(typed.empty());
     }
 }
 

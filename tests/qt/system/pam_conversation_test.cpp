@@ -1,5 +1,7 @@
 #include "system/pam_conversation.h"
 
+#include "system/secret_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +28,8 @@ TEST(AnswerWithPassword, AnswersHiddenPromptsAndNothingElse) {
         {{PAM_PROMPT_ECHO_OFF, PAM_PROMPT_ECHO_ON}, PAM_CONV_ERR, {}},
         {{}, PAM_CONV_ERR, {}},
     };
-    const std::string password = "pass word";
+    SecretText password;
+    for (char c : std::string("pass word")) password.append(static_cast<char32_t>(c));
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.styles));
         std::vector<pam_message> messages;
@@ -36,7 +39,7 @@ TEST(AnswerWithPassword, AnswersHiddenPromptsAndNothingElse) {
 
         pam_response* replies = nullptr;
         const int result = answerWithPassword(static_cast<int>(pointers.size()), pointers.data(),
-                                              &replies, const_cast<std::string*>(&password));
+                                              &replies, &password);
         ASSERT_EQ(result, c.result);
         if (result != PAM_SUCCESS) {
             EXPECT_EQ(replies, nullptr);
