@@ -139,7 +139,9 @@ void DialogSurface::buildControls() {
                 // limit of a value.
                 SendMessageW(child, CB_LIMITTEXT, 1024, 0);
         }
-        entries_.push_back(Entry{&c, child, {}, c.foreColour(), c.backColour()});
+        entries_.push_back(Entry{&c, child, {}, c.foreColour(), c.backColour(), {}});
+        // The first refresh puts the model's text in.
+        if (c.editable()) entries_.back().shownText = std::string(1, '\x01');
     }
 }
 
@@ -185,8 +187,12 @@ void DialogSurface::refresh(Entry& e) {
             const LRESULT current = SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0);
             if (c.editable()) {
                 // What was typed is kept exactly; a chosen item shows as such.
-                const std::wstring text = widen(c.text());
-                if (windowText(e.hwnd) != text) SetWindowTextW(e.hwnd, text.c_str());
+                // Only a change of the model's text is pushed, so the box is
+                // never rewritten under the user's typing.
+                if (c.text() != e.shownText) {
+                    e.shownText = c.text();
+                    SetWindowTextW(e.hwnd, widen(c.text()).c_str());
+                }
             } else if (current != c.listIndex()) {
                 SendMessageW(e.hwnd, CB_SETCURSEL, static_cast<WPARAM>(c.listIndex()), 0);
             }
@@ -228,7 +234,8 @@ void DialogSurface::command(Entry& e, int code) {
                 const LRESULT i = SendMessageW(e.hwnd, CB_GETCURSEL, 0, 0);
                 if (i >= 0) c.setListIndex(static_cast<int>(i));
             } else if (code == CBN_EDITCHANGE) {
-                c.setText(narrowUtf8(windowText(e.hwnd)));
+                e.shownText = narrowUtf8(windowText(e.hwnd));
+                c.setText(e.shownText);
             } else {
                 return;
             }
@@ -267,7 +274,13 @@ void DialogSurface::drawButton(const DRAWITEMSTRUCT& d) {
     RECT inner = r;
     InflateRect(&inner, -2, -2);
     if (d.itemState & ODS_SELECTED) OffsetRect(&inner, 1, 1);
-    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    // A caption too wide for one line wraps, and the lines are centred
+    // both ways, as the classic graphical button does.
+    const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    RECT measured = inner;
+    DrawTextW(d.hDC, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+    const int spare = (inner.bottom - inner.top) - (measured.bottom - measured.top);
+    if (spare > 0) inner.top += spare / 2;
     if (d.itemState & ODS_DISABLED) {
         RECT shifted = inner;
         OffsetRect(&shifted, 1, 1);

@@ -54,6 +54,7 @@ private:
         std::function<void()> action;
         forms::Colour shownFore = 0;
         forms::Colour shownBack = 0;
+        std::string shownText;  // an editable list's text, as last set or typed
     };
     static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);

@@ -22,7 +22,7 @@ void logEvent(std::string_view line) {
     static const HANDLE log = openLog();
     if (log == INVALID_HANDLE_VALUE) return;
     std::string text(line);
-    text += "\r\n";
+    text += "\n";
     DWORD written = 0;
     // Appends are atomic: lines of two saver processes do not mix.
     WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);

@@ -92,6 +92,12 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             pointer(App::Pointer::DoubleClick, lp);
             return 0;
         case WM_MOUSEMOVE: pointer(App::Pointer::Move, lp); return 0;
+        case WM_CLOSE:
+            // The full-screen run ends only on input, after the password
+            // check when one is asked for: a request to close (Alt+F4, or
+            // another program) does not end it unchecked.
+            if (takesInput_) return 0;
+            break;
         case WM_SYSCOMMAND:
             // A saver on screen does not start another one.
             if ((wp & 0xFFF0) == SC_SCREENSAVE) return 0;

@@ -35,10 +35,6 @@ void AboutWindow::runModal(HWND owner) {
 
 // ---- Options dialog ------------------------------------------------------------
 
-const char* const OptionsWindow::kSaveFailedText =
-    "The options could not be saved: the settings store could not be written. "
-    "The screen saver keeps the options it had before.";
-
 OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures,
                              FontCache& fonts, TwipMap map)
     : DialogSurface(app.options().form(), pictures, fonts, map),
@@ -48,9 +44,18 @@ OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures
       fonts_(fonts),
       map_(map) {
     app_.options().onAbout = [this] { showAbout(); };
+    // What the dialog has to tell the user comes in a warning box over it.
+    app_.options().onNotice = [this](const std::string& text) {
+        logEvent("notice: " + text);
+        MessageBoxW(hwnd(), widen(text).c_str(),
+                    widen(app_.options().form().root().caption()).c_str(), MB_OK | MB_ICONWARNING);
+    };
 }
 
-OptionsWindow::~OptionsWindow() { app_.options().onAbout = nullptr; }
+OptionsWindow::~OptionsWindow() {
+    app_.options().onAbout = nullptr;
+    app_.options().onNotice = nullptr;
+}
 
 bool OptionsWindow::create() {
     OptionsDialog& model = app_.options();
@@ -80,10 +85,6 @@ void OptionsWindow::okPressed() {
     if (closed_) return;
     const bool saved = app_.options().ok();
     logEvent(saved ? "options saved" : "options not saved");
-    if (!saved)
-        MessageBoxW(hwnd(), widen(kSaveFailedText).c_str(),
-                    widen(app_.options().form().root().caption()).c_str(),
-                    MB_OK | MB_ICONWARNING);
     close();
 }
 

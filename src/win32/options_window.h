@@ -30,9 +30,6 @@ public:
     // Creates and shows the dialog, centred on the screen.
     bool create();
 
-    // The message shown when OK could not write the settings.
-    static const char* const kSaveFailedText;
-
 private:
     void closeRequested() override { cancelPressed(); }
     void afterInput() override;

@@ -325,8 +325,11 @@ int cmdType(const std::wstring& caption, int n, const std::wstring& text) {
     if (!list) return fail("no such list");
     HWND edit = FindWindowExW(list, nullptr, L"Edit", nullptr);
     if (!edit) return fail("the list takes no typing");
-    // The edit tells its list, which tells the dialog, as typing does.
+    // The text goes into the edit, and the dialog hears of it as it does
+    // of typing.
     SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_EDITCHANGE),
+                 reinterpret_cast<LPARAM>(list));
     return 0;
 }
 

@@ -1,0 +1,341 @@
+#!/usr/bin/env bash
+# The Windows saver under Wine on a virtual X display. Usage:
+#   run_wine_tests.sh SCR_DIR [CASE...]
+# SCR_DIR holds SnakesLadders.scr, its sound folder and test-helpers/
+# (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
+# removes it afterwards; every case starts from an empty settings store.
+# Cases: fullscreen preview errorbox options-ok options-cancel
+#        password-fail-then-pass password-missing change-password
+set -u
+
+scr_dir="$(cd "$1" && pwd)"
+shift
+cases=("$@")
+[ ${#cases[@]} -eq 0 ] && cases=(errorbox fullscreen preview options-ok options-cancel
+                                 password-fail-then-pass password-missing change-password)
+
+tmp="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+    if [ -n "$xvfb_pid" ]; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        for _ in $(seq 40); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+failures=0
+current=""
+fail() {
+    echo "FAIL [$current]: $*"
+    [ -s "$log" ] && { echo "  saver's log:"; sed 's/^/    /' "$log"; }
+    failures=$((failures + 1))
+    return 1
+}
+note() { echo "  $*"; }
+
+for f in "$scr_dir/SnakesLadders.scr" "$scr_dir/test-helpers/wine_probe.exe" \
+         "$scr_dir/test-helpers/password.cpl"; do
+    [ -f "$f" ] || { echo "FAIL: $f is missing (build the mingw-w64 sub-build first)"; exit 1; }
+done
+
+# ---- The display and the prefix ------------------------------------------------
+# DISPLAY first: every Wine command, wineboot and reg included, wants it.
+n=$((150 + $$ % 700))
+for _ in $(seq 20); do
+    n=$((n + 1))
+    [ -e "/tmp/.X${n}-lock" ] && continue
+    Xvfb ":$n" -noreset -screen 0 1024x768x24 -nolisten tcp 2>>"$tmp/xvfb.log" &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    xdpyinfo >/dev/null 2>&1 && break
+    kill -9 "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || { echo "FAIL: no virtual display"; exit 1; }
+
+export WINEPREFIX="$tmp/prefix"
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No sound devices (a cue then plays nothing, at once), no .NET or Gecko
+# installers.
+export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d;mscoree,mshtml="
+wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot"; exit 1; }
+wineserver -p 2>/dev/null   # one server for the whole run
+reg() { wine reg "$@" >/dev/null 2>&1; }
+# Without a window manager, a managed window's end waits for one.
+reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+# Wine's own fonts, "MS Sans Serif" among them, where the prefix looks.
+if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+fi
+
+install="$WINEPREFIX/drive_c/saver"
+mkdir -p "$install"
+cp "$scr_dir/SnakesLadders.scr" "$install/"
+cp -r "$scr_dir/sound" "$install/" 2>/dev/null
+saver='C:\saver\SnakesLadders.scr'
+probe() { wine "$scr_dir/test-helpers/wine_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+title="Snakes and Ladders"
+options_caption="Zarvo Snakes and Ladders Screen Saver Options"
+settings_key='HKCU\Software\SnakesLadders.scr\Settings'
+
+# A fresh start for each case: no settings, no password, no test library.
+log=""
+begin() {
+    current="$1"
+    echo "case $current"
+    reg delete 'HKCU\Software\SnakesLadders.scr' /f
+    reg delete 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /f
+    rm -f "$install/password.cpl" "$install/password-answer.txt" "$install/password-calls.txt"
+    log="$tmp/$current.log"
+    rm -f "$log"
+    export SNAKES_LADDERS_LOG="Z:${log//\//\\}"
+}
+
+# Waits (up to 20 s) until the saver's log has a line matching $1.
+wait_log() {
+    for _ in $(seq 400); do
+        grep -q -- "$1" "$log" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Presses a key on the saver's window until $1 shows in its log (the first
+# presses may fall in the half second after the load, which ignores input).
+press_until() {
+    for _ in $(seq 40); do
+        probe key "$title" >/dev/null
+        for _ in $(seq 10); do
+            grep -q -- "$1" "$log" 2>/dev/null && return 0
+            sleep 0.05
+        done
+    done
+    return 1
+}
+
+start_saver() {
+    wine "$saver" "$@" >/dev/null 2>&1 &
+    saver_pid=$!
+}
+
+# The wine process that runs the saver has ended (within 20 s).
+saver_ended() {
+    for _ in $(seq 400); do
+        kill -0 "$saver_pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+saver_pid=""
+stop_saver() {
+    [ -n "$saver_pid" ] || return 0
+    kill -0 "$saver_pid" 2>/dev/null || return 0
+    wineserver -k 2>/dev/null
+    wait "$saver_pid" 2>/dev/null
+    wineserver -p 2>/dev/null
+}
+
+# The lines of the log from the first one matching $1 on.
+log_after() { sed -n "/$1/,\$p" "$log"; }
+
+# ---- Cases ------------------------------------------------------------------------
+
+case_errorbox() {
+    local raw out
+    for raw in "/x" " /x " "/?"; do
+        probe run 20000 "$saver" "$raw" >"$tmp/run.out" &
+        local run_pid=$!
+        out="$(probe box "$title" 20000)"
+        wait "$run_pid"
+        echo "$out" | grep -qxF "text: Unknown command-line arguments: [$raw]" ||
+            { fail "box for [$raw] says: $out"; return; }
+        echo "$out" | grep -qxF "button: OK" || { fail "box for [$raw] has no OK: $out"; return; }
+        [ "$(echo "$out" | grep -c '^button:')" = 1 ] || { fail "more than one button: $out"; return; }
+        echo "$out" | grep -qxF "icon 1" || { fail "box for [$raw] has no icon"; return; }
+        grep -qxF "exit 2" "$tmp/run.out" || { fail "exit status: $(cat "$tmp/run.out")"; return; }
+        note "[$raw]: the error box, exact text, one OK"
+    done
+}
+
+# Pixel (x, y) of the screen, "RRGGBB".
+pixel() { probe pixel "$1" "$2"; }
+
+# Where square s is sampled, in pixels: 15 twips a pixel on a 96-DPI
+# 1024 x 768 screen; the board frame sits at ((15360 - 12000) / 2,
+# (11520 - 9000) / 2) = (1680, 1260) twips; square s at 360 + 840 column,
+# 7800 - 840 row inside it, rows running left to right and back. Sampled 90
+# twips in from its top left corner: inside its border, clear of tokens.
+square_xy() {
+    local s=$1 row col
+    row=$(( (s - 1) / 10 ))
+    if [ $((row % 2)) -eq 0 ]; then col=$(( s - 1 - 10 * row )); else col=$(( 10 * (row + 1) - s )); fi
+    echo "$(( (1680 + 360 + 840 * col + 90) / 15 )) $(( (1260 + 7800 - 840 * row + 90) / 15 ))"
+}
+
+case_fullscreen() {
+    # The Flag colouring and the deep blue backdrop are fixed colours.
+    reg add "$settings_key" /v Board_Color /d 2 /f
+    reg add "$settings_key" /v "Background Colour" /d 2 /f
+    start_saver /s
+    probe wait-window "$title" 20000 >/dev/null || { fail "no game window"; stop_saver; return; }
+    wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    local info
+    info="$(probe window-info "$title")"
+    echo "$info" | grep -qx "rect 0 0 1024 768" || { fail "window place: $info"; stop_saver; return; }
+    echo "$info" | grep -qx "topmost 1" || { fail "not topmost: $info"; stop_saver; return; }
+
+    # The Flag: orange top rows, white middle with a navy ring, green below.
+    local checks=(
+        "3 3 32329B backdrop"
+        "$(square_xy 100) FF8000 square-100"
+        "$(square_xy 91) FF8000 square-91"
+        "$(square_xy 35) 000080 square-35"
+        "$(square_xy 57) 000080 square-57"
+        "$(square_xy 41) FFFFFF square-41"
+        "$(square_xy 60) FFFFFF square-60"
+        "$(square_xy 10) 00C000 square-10"
+        "$(square_xy 20) 00C000 square-20"
+    )
+    local c x y want what got
+    for c in "${checks[@]}"; do
+        read -r x y want what <<<"$c"
+        got="$(pixel "$x" "$y")"
+        [ "$got" = "$want" ] || { fail "$what at ($x, $y) is $got, not $want"; stop_saver; return; }
+    done
+    note "window covers the screen, topmost; backdrop and board squares where the layout puts them"
+
+    press_until "^end" || { fail "a key did not end the run"; stop_saver; return; }
+    saver_ended || { fail "the process did not end"; stop_saver; return; }
+    local tail
+    tail="$(log_after "full screen shown")"
+    echo "$tail" | grep -qx "cursor shown" || { fail "cursor not restored"; return; }
+    echo "$tail" | grep -qx "saver not running" || { fail "running flag not cleared"; return; }
+    grep -qx "cursor hidden" "$log" || { fail "cursor never hidden"; return; }
+    note "a key after the grace ends the run; cursor shown, running flag cleared"
+}
+
+case_preview() {
+    local out
+    out="$(probe preview "$saver" 20000)"
+    local want
+    for want in "parent 1" "child-style 1" "size 152 112 of 152 112" "visible 1" "same-process 1" \
+                "exit 0"; do
+        echo "$out" | grep -qxF "$want" || { fail "preview: wanted '$want' in: $out"; return; }
+    done
+    grep -q "^cursor" "$log" 2>/dev/null && { fail "the preview touched the cursor"; return; }
+    note "child of the host window, its client size, ended with the host"
+}
+
+# The nine values under the settings key, "name=value" lines sorted.
+stored_settings() {
+    wine reg query "$settings_key" 2>/dev/null | tr -d '\r' |
+        sed -n 's/^    \(.*\)    REG_SZ    \(.*\)$/\1=\2/p; s/^    \(.*\)    REG_SZ$/\1=/p' | sort
+}
+
+case_options_ok() {
+    start_saver /c
+    probe wait-window "$options_caption" 20000 >/dev/null ||
+        { fail "no options dialog"; stop_saver; return; }
+    # Board Color (the first list) to "Flag"; the creator list (the
+    # seventh) typed with a trailing blank, which must be kept.
+    probe select "$options_caption" 0 "Flag" >/dev/null || { fail "select"; stop_saver; return; }
+    probe select "$options_caption" 5 "Bexlan" >/dev/null || { fail "select"; stop_saver; return; }
+    probe type "$options_caption" 6 "korin " >/dev/null || { fail "type"; stop_saver; return; }
+    probe click "$options_caption" "OK" >/dev/null
+    saver_ended || { fail "OK did not end the program"; stop_saver; return; }
+    local got want
+    got="$(stored_settings)"
+    want="$(printf '%s\n' "Background Colour=0" "Board_Color=2" "Creator=korin " "Game_Type=0" \
+                         "Music=0" "ONE=0" "Result Time=0" "Walk=0" "Winner=2" | sort)"
+    [ "$got" = "$want" ] || { fail "stored: $(echo "$got" | tr '\n' ';') wanted: $(echo "$want" | tr '\n' ';')"; return; }
+    note "OK wrote the nine values, the typed creator exactly"
+}
+
+case_options_cancel() {
+    start_saver /c
+    probe wait-window "$options_caption" 20000 >/dev/null ||
+        { fail "no options dialog"; stop_saver; return; }
+    probe select "$options_caption" 0 "Flag" >/dev/null
+    # The About box comes and goes; Cancel still saves nothing.
+    probe click "$options_caption" "About" >/dev/null
+    probe wait-window "  About" 20000 >/dev/null || { fail "no About box"; stop_saver; return; }
+    probe click "  About" "OK" >/dev/null
+    probe wait-gone "  About" 20000 >/dev/null || { fail "About box stayed"; stop_saver; return; }
+    probe click "$options_caption" "Cancel" >/dev/null
+    saver_ended || { fail "Cancel did not end the program"; stop_saver; return; }
+    wine reg query "$settings_key" >/dev/null 2>&1 && { fail "Cancel wrote: $(stored_settings | tr '\n' ';')"; return; }
+    note "About opened and closed; Cancel wrote nothing"
+}
+
+case_password_fail_then_pass() {
+    reg add 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /d 1 /f
+    cp "$scr_dir/test-helpers/password.cpl" "$install/"
+    echo fail >"$install/password-answer.txt"
+    start_saver /s
+    wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    press_until "password check failed" || { fail "no password check"; stop_saver; return; }
+    grep -q "^fail owner" "$install/password-calls.txt" ||
+        { fail "the check was not owned by the game window"; stop_saver; return; }
+    # After the failed check the cursor hides again and the game goes on.
+    local after
+    after="$(log_after "password check failed")"
+    echo "$after" | grep -qx "cursor hidden" || { fail "cursor not hidden again"; stop_saver; return; }
+    probe wait-window "$title" 1000 >/dev/null || { fail "the window went"; stop_saver; return; }
+    grep -qx "end" "$log" && { fail "a failed check ended the run"; stop_saver; return; }
+    note "a failed check keeps the run going, cursor hidden again"
+
+    echo pass >"$install/password-answer.txt"
+    press_until "password check passed" || { fail "no second check"; stop_saver; return; }
+    saver_ended || { fail "a passed check did not end the run"; stop_saver; return; }
+    log_after "password check passed" | grep -qx "cursor shown" || { fail "cursor not restored"; return; }
+    note "a passed check ends the run"
+}
+
+case_password_missing() {
+    # Asked for as a number, as the desktop settings store it.
+    wine reg add 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /t REG_DWORD /d 1 /f >/dev/null 2>&1
+    start_saver /s
+    wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    press_until "password check" || { fail "no password check"; stop_saver; return; }
+    # Wine cannot lock the workstation either: the run must go on.
+    grep -q "password check unavailable: the saver keeps running" "$log" ||
+        { fail "unexpected outcome: $(grep 'password' "$log")"; stop_saver; return; }
+    log_after "password check unavailable" | grep -qx "cursor hidden" ||
+        { fail "cursor not hidden again"; stop_saver; return; }
+    probe wait-window "$title" 1000 >/dev/null || { fail "the window went"; stop_saver; return; }
+    grep -qx "end" "$log" && { fail "the run ended unchecked"; stop_saver; return; }
+    stop_saver
+    note "without password.cpl and without a system lock the saver keeps running"
+}
+
+case_change_password() {
+    probe run 20000 "$saver" "/a 1234" >"$tmp/run.out"
+    grep -qxF "exit 0" "$tmp/run.out" || { fail "exit: $(cat "$tmp/run.out")"; return; }
+    grep -qx "change password for window 1234" "$log" || { fail "no change request"; return; }
+    probe run 20000 "$saver" "/a" >"$tmp/run.out"
+    grep -qxF "exit 2" "$tmp/run.out" || { fail "/a without a window: $(cat "$tmp/run.out")"; return; }
+    note "/a 1234 asks for the change, owned by window 1234; /a alone is refused"
+}
+
+for c in "${cases[@]}"; do
+    begin "$c"
+    "case_${c//-/_}"
+    stop_saver 2>/dev/null
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
+echo "all Wine cases passed"
