@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "canvas/pictures.h"
@@ -106,8 +107,22 @@ void BM_WalkStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkStep)->Unit(benchmark::kMicrosecond);
 
-// Every repaint a real game asks for, flushed at each pause as a front end
-// does: the mean and the largest share of the window repainted per flush.
+// Hands every presentation of a form to a function, then clears its changes.
+class FlushCounter final : public snakes::Display {
+public:
+    explicit FlushCounter(std::function<void(Form&, bool)> f) : f_(std::move(f)) {}
+    void present(Form& form, bool beforeBlock) override {
+        if (!form.dirty().empty()) f_(form, beforeBlock);
+        form.clearDirty();
+    }
+
+private:
+    std::function<void(Form&, bool)> f_;
+};
+
+// Every repaint a real game asks for, painted as a front end does before each
+// pause and after each tick: the mean and the largest share of the window
+// repainted per flush.
 void BM_GameFlushes(benchmark::State& state) {
     double sumShare = 0, maxShare = 0;
     long long flushes = 0;
@@ -119,17 +134,17 @@ void BM_GameFlushes(benchmark::State& state) {
         Form& form = sim->app().window().form;
         QImage image = snakes::qt::renderForm(form, pictures(), QSize(kWidth, kHeight));
         form.clearDirty();
-        sim->clock().beforePause = [&] {
+        FlushCounter display([&](Form& changed, bool) {
+            if (&changed != &form) return;
             const auto& dirty = form.dirty();
-            if (dirty.empty()) return;
             const double share =
                 static_cast<double>(pixelArea(map, dirty.begin(), dirty.end())) / windowPixels;
             sumShare += share;
             maxShare = std::max(maxShare, share);
             ++flushes;
             snakes::qt::paintDirty(image, form, pictures(), {dirty.begin(), dirty.end()});
-            form.clearDirty();
-        };
+        });
+        sim->app().setDisplay(&display);
         state.ResumeTiming();
         sim->run(std::nullopt, 120 * 1000);
     }

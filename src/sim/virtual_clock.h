@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 #include "ports.h"
 
@@ -20,16 +19,12 @@ public:
         return std::fmod(startOfDay_ + static_cast<double>(now_) / 1000.0, 86400.0);
     }
     void pause(int ms) override {
-        if (beforePause) beforePause();
         if (ms > 0) now_ += ms;
     }
 
     void advanceTo(std::int64_t ms) {
         if (ms > now_) now_ = ms;
     }
-
-    // Called before every pause, where a front end flushes its painting.
-    std::function<void()> beforePause;
 
 private:
     double startOfDay_;
