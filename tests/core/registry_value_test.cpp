@@ -51,6 +51,7 @@ TEST(RegistryValueText, StoredValuesReadAsTheRuleSays) {
         {"text loses its closing zero only", query(kRegSz, textLong, 13), "0x1 and more"},
         {"text size beyond the bytes gives spaces", query(kRegSz, textOne, 4), std::string("1\0 ", 3)},
         {"binary bytes as they are", query(kRegBinary, binary, 4), std::string("9\0x", 3)},
+        {"number with a size of 1 keeps no digit", query(kRegistryDword, one, 1), ""},
         {"size 0", query(kRegSz, textOne, 0), "Not Found"},
         {"size larger than the buffer", query(kRegSz, textOne, 2049), "Not Found"},
         {"size of the whole buffer", query(kRegSz, {}, 2048), std::string(2047, ' ')},
