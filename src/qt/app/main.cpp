@@ -140,7 +140,10 @@ public:
         rt.app.openOptions();
         OptionsWindow window(rt.app.options(), pictures);
         window.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
+        rt.display.optionsWindow = [&window] { window.present(); };
+        TimerDriver driver(rt.clock, rt.app);
         window.show();
+        driver.reschedule();
         return QApplication::exec();
     }
 
