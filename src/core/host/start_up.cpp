@@ -70,14 +70,17 @@ std::optional<std::uint32_t> windowNumber(std::string_view text) {
 
 std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& args,
                                                 const std::optional<std::string>& envWindow) {
+    // The window a host gives wins: an explicit --window-id first, then
+    // XSCREENSAVER_WINDOW; --root alone means the real root window.
     HostedRequest r;
-    bool hosted = false;
+    bool root = false;
+    bool explicitWindow = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--root" || a == "-root") {
-            hosted = r.root = true;
-        } else if (a == "--window-id" || a == "-window-id") {
-            hosted = true;
+            root = true;
+        } else if ((a == "--window-id" || a == "-window-id") && !explicitWindow) {
+            explicitWindow = true;
             const std::string value = i + 1 < args.size() ? args[++i] : std::string();
             if (auto n = windowNumber(value))
                 r.window = *n;
@@ -85,14 +88,16 @@ std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& 
                 r.error = "--window-id needs a window number, got: " + value;
         }
     }
-    if (!hosted && envWindow) {
-        hosted = true;
+    if (explicitWindow) return r;
+    if (envWindow) {
         if (auto n = windowNumber(*envWindow))
             r.window = *n;
         else
             r.error = "XSCREENSAVER_WINDOW does not hold a window number";
+        return r;
     }
-    if (!hosted) return std::nullopt;
+    if (!root) return std::nullopt;
+    r.root = true;
     return r;
 }
 

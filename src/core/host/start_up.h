@@ -53,7 +53,9 @@ struct HostedRequest {
 
 // XScreenSaver starts a hack with --root or --window-id ID (one or two
 // hyphens), or hands it the window in XSCREENSAVER_WINDOW (given here as
-// envWindow). Nothing for any other command line.
+// envWindow). The window given wins over --root: an explicit --window-id
+// first, then XSCREENSAVER_WINDOW, then the root window. Nothing for any
+// other command line.
 std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& args,
                                                 const std::optional<std::string>& envWindow);
 
