@@ -4,14 +4,14 @@
 # SCR_DIR holds SnakesLadders.scr, its sound folder and test-helpers/
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
-# Cases: fullscreen preview errorbox options-ok options-cancel
+# Cases: errorbox fullscreen fullscreen-dpi144 preview options-ok options-cancel
 #        password-fail-then-pass password-missing change-password
 set -u
 
 scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(errorbox fullscreen preview options-ok options-cancel
+[ ${#cases[@]} -eq 0 ] && cases=(errorbox fullscreen fullscreen-dpi144 preview options-ok options-cancel
                                  password-fail-then-pass password-missing change-password)
 
 tmp="$(mktemp -d)"
@@ -95,6 +95,7 @@ begin() {
     echo "case $current"
     reg delete 'HKCU\Software\SnakesLadders.scr' /f
     reg delete 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /f
+    reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     rm -f "$install/password.cpl" "$install/password-answer.txt" "$install/password-calls.txt"
     log="$tmp/$current.log"
     rm -f "$log"
@@ -171,48 +172,63 @@ case_errorbox() {
 # Pixel (x, y) of the screen, "RRGGBB".
 pixel() { probe pixel "$1" "$2"; }
 
-# Where square s is sampled, in pixels: 15 twips a pixel on a 96-DPI
-# 1024 x 768 screen; the board frame sits at ((15360 - 12000) / 2,
-# (11520 - 9000) / 2) = (1680, 1260) twips; square s at 360 + 840 column,
-# 7800 - 840 row inside it, rows running left to right and back. Sampled 90
-# twips in from its top left corner: inside its border, clear of tokens.
+# Where square s is sampled, in pixels, at tpp twips a pixel on the
+# 1024 x 768 screen: the game start centres the 12000 x 9000-twip board on
+# the screen's size in twips, so the board frame sits at
+# ((1024 tpp - 12000) / 2, (768 tpp - 9000) / 2); square s lies at
+# 360 + 840 column, 7800 - 840 row inside it, rows running left to right and
+# back. Sampled 90 twips in from its top left corner: inside its border,
+# clear of its number and of the tokens.
 square_xy() {
-    local s=$1 row col
+    local s=$1 tpp=$2 row col fx fy
+    fx=$(( (1024 * tpp - 12000) / 2 ))
+    fy=$(( (768 * tpp - 9000) / 2 ))
     row=$(( (s - 1) / 10 ))
     if [ $((row % 2)) -eq 0 ]; then col=$(( s - 1 - 10 * row )); else col=$(( 10 * (row + 1) - s )); fi
-    echo "$(( (1680 + 360 + 840 * col + 90) / 15 )) $(( (1260 + 7800 - 840 * row + 90) / 15 ))"
+    echo "$(( (fx + 360 + 840 * col + 90) / tpp )) $(( (fy + 7800 - 840 * row + 90) / tpp ))"
 }
 
-case_fullscreen() {
-    # The Flag colouring and the deep blue backdrop are fixed colours.
+# Runs /s with the Flag colouring on the deep blue backdrop (fixed colours:
+# orange top rows, white middle with a navy ring, green below) and checks
+# the window's place and the given "x y RRGGBB what" samples.
+fullscreen_run() {
     reg add "$settings_key" /v Board_Color /d 2 /f
     reg add "$settings_key" /v "Background Colour" /d 2 /f
     start_saver /s
-    probe wait-window "$title" 20000 >/dev/null || { fail "no game window"; stop_saver; return; }
-    wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    probe wait-window "$title" 20000 >/dev/null || { fail "no game window"; stop_saver; return 1; }
+    wait_log "full screen shown" || { fail "not shown"; stop_saver; return 1; }
     local info
     info="$(probe window-info "$title")"
-    echo "$info" | grep -qx "rect 0 0 1024 768" || { fail "window place: $info"; stop_saver; return; }
-    echo "$info" | grep -qx "topmost 1" || { fail "not topmost: $info"; stop_saver; return; }
-
-    # The Flag: orange top rows, white middle with a navy ring, green below.
-    local checks=(
-        "3 3 32329B backdrop"
-        "$(square_xy 100) FF8000 square-100"
-        "$(square_xy 91) FF8000 square-91"
-        "$(square_xy 35) 000080 square-35"
-        "$(square_xy 57) 000080 square-57"
-        "$(square_xy 41) FFFFFF square-41"
-        "$(square_xy 60) FFFFFF square-60"
-        "$(square_xy 10) 00C000 square-10"
-        "$(square_xy 20) 00C000 square-20"
-    )
+    echo "$info" | grep -qx "rect 0 0 1024 768" || { fail "window place: $info"; stop_saver; return 1; }
+    echo "$info" | grep -qx "topmost 1" || { fail "not topmost: $info"; stop_saver; return 1; }
     local c x y want what got
-    for c in "${checks[@]}"; do
+    for c in "$@"; do
         read -r x y want what <<<"$c"
-        got="$(pixel "$x" "$y")"
-        [ "$got" = "$want" ] || { fail "$what at ($x, $y) is $got, not $want"; stop_saver; return; }
+        got="$(probe pixel "$x" "$y")"
+        [ "$got" = "$want" ] || { fail "$what at ($x, $y) is $got, not $want"; stop_saver; return 1; }
     done
+}
+
+case_fullscreen_dpi144() {
+    # 150 %: 144 dots per inch, 10 twips a pixel. The board is larger than
+    # the screen now; these squares are on it.
+    reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f
+    fullscreen_run \
+        "$(square_xy 10 10) 00C000 square-10" "$(square_xy 29 10) 00C000 square-29" \
+        "$(square_xy 35 10) 000080 square-35" "$(square_xy 65 10) 000080 square-65" \
+        "$(square_xy 52 10) FFFFFF square-52" "$(square_xy 32 10) FFFFFF square-32" \
+        "$(square_xy 75 10) FF8000 square-75" "$(square_xy 86 10) FF8000 square-86" || return
+    note "at 144 DPI the squares lie where 10 twips a pixel puts them"
+    press_until "^end" || { fail "a key did not end the run"; stop_saver; return; }
+    saver_ended || fail "the process did not end"
+}
+
+case_fullscreen() {
+    fullscreen_run "3 3 32329B backdrop" \
+        "$(square_xy 100 15) FF8000 square-100" "$(square_xy 91 15) FF8000 square-91" \
+        "$(square_xy 35 15) 000080 square-35" "$(square_xy 57 15) 000080 square-57" \
+        "$(square_xy 41 15) FFFFFF square-41" "$(square_xy 60 15) FFFFFF square-60" \
+        "$(square_xy 10 15) 00C000 square-10" "$(square_xy 20 15) 00C000 square-20" || return
     note "window covers the screen, topmost; backdrop and board squares where the layout puts them"
 
     press_until "^end" || { fail "a key did not end the run"; stop_saver; return; }
