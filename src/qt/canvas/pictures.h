@@ -1,8 +1,13 @@
-// The pictures of the windows, embedded in the executable and decoded once.
+// The pictures of the windows, embedded in the executable. Each is decoded
+// the first time it is drawn, not before, so a run keeps in memory only the
+// pictures it shows; a picture drawn stretched is kept at the size it is
+// drawn at, scaled once, not at its full size.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <array>
+#include <vector>
 
 #include "scene/pictures.h"
 
@@ -10,13 +15,26 @@ namespace snakes::qt {
 
 class PictureSet {
 public:
-    // Decodes every embedded picture.
     PictureSet();
-    // The picture by number; an unknown number gives an empty image.
+    // The picture by number at its own size, decoded on first use; an
+    // unknown number gives an empty image.
     const QImage& image(int id) const;
+    // The picture stretched to the given size, exactly as a smooth
+    // stretching draw would paint it. Scaled once per size; the full-size
+    // picture is not kept for it.
+    const QImage& scaled(int id, QSize size) const;
+
+    // How many pictures are held in memory now, at any size (for tests).
+    int decodedCount() const;
 
 private:
-    std::array<QImage, pictures::kCount> images_;
+    struct Entry {
+        QImage full;                 // at its own size, once asked for
+        std::vector<QImage> scaled;  // at the sizes it is drawn at
+    };
+    QImage decode(int id) const;
+
+    mutable std::array<Entry, pictures::kCount> entries_;
     QImage empty_;
 };
 

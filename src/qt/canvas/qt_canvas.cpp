@@ -310,14 +310,16 @@ const QStaticText& QtCanvas::layout(std::string_view text, const QFont& face, in
 }
 
 void QtCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
-    const QImage& image = pictures_.image(picture);
     const QRect box = map_.rect(r);
-    if (image.isNull() || box.isEmpty()) return;
+    if (box.isEmpty()) return;
     if (stretch) {
-        p_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p_.drawImage(box, image);
+        // Scaled once to the size it is drawn at, then drawn unscaled.
+        const QImage& image = pictures_.scaled(picture, box.size());
+        if (!image.isNull()) p_.drawImage(box.topLeft(), image);
         return;
     }
+    const QImage& image = pictures_.image(picture);
+    if (image.isNull()) return;
     // At its own size from the top left corner, cut at the control's edges.
     p_.setClipRect(box, Qt::IntersectClip);
     p_.drawImage(box.topLeft(), image);

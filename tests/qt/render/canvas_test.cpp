@@ -190,3 +190,48 @@ TEST(Canvas, RefusesImpossibleRequests) {
 
 }  // namespace
 }  // namespace snakes::testing
+
+namespace snakes::testing {
+namespace {
+
+// A picture scaled once and drawn unscaled gives the very pixels of drawing
+// it stretched, at the sizes the windows use and over any backdrop.
+TEST(Pictures, ScaledOnceDrawsTheSamePixelsAsStretching) {
+    const qt::PictureSet set;
+    for (int id = 0; id < pictures::kCount; ++id) {
+        for (QRect box : {QRect(7, 5, 121, 97), QRect(30, 11, 400, 50), QRect(0, 0, 151, 212),
+                          QRect(3, 4, 263, 195), QRect(2, 2, 16, 16)}) {
+            SCOPED_TRACE(::testing::Message() << "picture " << id << " at " << box.width() << "x"
+                                              << box.height());
+            QImage stretched(box.size() + QSize(40, 30), QImage::Format_ARGB32_Premultiplied);
+            stretched.fill(QColor(20, 200, 90));
+            QImage once = stretched;
+            {
+                QPainter p(&stretched);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                p.drawImage(box, qt::PictureSet().image(id));
+            }
+            {
+                QPainter p(&once);
+                qt::QtCanvas canvas(p, set, qt::TwipMapping(1, 1));
+                canvas.drawImage({box.left(), box.top(), box.right() + 1, box.bottom() + 1}, id, true);
+            }
+            EXPECT_EQ(once, stretched);
+        }
+    }
+}
+
+// Nothing is decoded before it is drawn, and a stretched picture is not
+// kept at its full size.
+TEST(Pictures, DecodedOnlyWhenDrawnAndKeptAtTheDrawnSize) {
+    const qt::PictureSet set;
+    EXPECT_EQ(set.decodedCount(), 0);
+    const QImage& small = set.scaled(pictures::portrait(1, 2), QSize(121, 97));
+    EXPECT_EQ(small.size(), QSize(121, 97));
+    EXPECT_EQ(set.decodedCount(), 1);
+    EXPECT_EQ(&set.scaled(pictures::portrait(1, 2), QSize(121, 97)), &small);  // once
+    EXPECT_EQ(set.decodedCount(), 1);
+}
+
+}  // namespace
+}  // namespace snakes::testing
