@@ -47,7 +47,7 @@ void BackBuffer::resize(const forms::Form& form, int width, int height) {
     // Black outside the form, then the whole form.
     const RECT all{0, 0, width_, height_};
     FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    paintArea(dc_, form, pictures_, fonts_, map_.twips(all), map_);
+    paintArea(dc_, form, pictures_, fonts_, map_.twips(all), map_, overrides_);
 }
 
 bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd) {
@@ -58,7 +58,7 @@ bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd) {
     }
     for (const forms::Rect& area : form.dirty()) {
         if (area.empty()) continue;
-        paintArea(dc_, form, pictures_, fonts_, area, map_);
+        paintArea(dc_, form, pictures_, fonts_, area, map_, overrides_);
         if (hwnd) {
             RECT px = map_.rect(area);
             // A line's round ends may reach a pixel past the area.

@@ -21,6 +21,8 @@ public:
     ~BackBuffer();
 
     const TwipMap& map() const { return map_; }
+    // Fonts that stand in for controls' own when painting (borrowed).
+    void setFontOverrides(const FontOverrides* overrides) { overrides_ = overrides; }
     // Makes the picture w x h pixels and paints the whole form into it.
     void resize(const forms::Form& form, int width, int height);
     // Paints the form's dirty parts into the picture, clears them, and marks
@@ -36,6 +38,7 @@ private:
     const PictureSet& pictures_;
     FontCache& fonts_;
     TwipMap map_;
+    const FontOverrides* overrides_ = nullptr;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ oldBitmap_ = nullptr;

@@ -10,6 +10,7 @@ namespace snakes::win32 {
 
 using forms::Control;
 using forms::ControlKind;
+using forms::Rect;
 
 namespace {
 
@@ -27,11 +28,6 @@ bool isNative(ControlKind k) {
            k == ControlKind::CheckBox || k == ControlKind::CommandButton;
 }
 
-int fontPixels(const forms::Font& f, const TwipMap& map) {
-    const double points = std::isfinite(f.points) ? std::clamp(f.points, 1.0, 200.0) : 8.25;
-    return std::max(1, static_cast<int>(std::lround(points * 20 / map.tppY())));
-}
-
 std::wstring windowText(HWND h) {
     const int n = GetWindowTextLengthW(h);
     std::wstring s(static_cast<std::size_t>(std::max(0, n)) + 1, L'\0');
@@ -44,7 +40,31 @@ std::wstring windowText(HWND h) {
 
 DialogSurface::DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts,
                              TwipMap map)
-    : form_(form), fonts_(fonts), buffer_(pictures, fonts, map) {}
+    : form_(form), fonts_(fonts), buffer_(pictures, fonts, map), measure_(fonts, map) {
+    buffer_.setFontOverrides(&fitted_);
+}
+
+bool DialogSurface::fit(Control& c) {
+    const ControlKind k = c.kind();
+    if (k != ControlKind::Label && !isNative(k)) return false;
+    const Rect box = c.screenBounds();
+    std::string key = c.caption();
+    key += '\n' + c.font().name + '\n' + std::to_string(c.font().points) +
+           (c.font().bold ? "b" : "") + std::to_string(box.width()) + 'x' +
+           std::to_string(box.height());
+    auto& last = fittedFor_[&c];
+    if (last == key) return false;
+    last = std::move(key);
+    const TwipMap& map = buffer_.map();
+    const RECT px = map.rect(box);
+    const forms::TextFit fitted = forms::fitText(
+        c, {static_cast<double>(px.right - px.left), static_cast<double>(px.bottom - px.top)},
+        measure_);
+    const auto it = fitted_.find(&c.font());
+    const bool changed = it == fitted_.end() || !(it->second == fitted.font);
+    fitted_[&c.font()] = fitted.font;
+    return changed;
+}
 
 DialogSurface::~DialogSurface() {
     if (hwnd_) {
@@ -88,6 +108,7 @@ bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
     const int x = over.left + ((over.right - over.left) - fw) / 2;
     const int y = over.top + ((over.bottom - over.top) - fh) / 2;
 
+    for (const auto& owned : form_.controls()) fit(*owned);
     const std::wstring caption = widen(form_.root().caption());
     hwnd_ = CreateWindowExW(exStyle, kClassName, caption.c_str(), style, x, y, fw, fh, owner,
                             nullptr, instance, this);
@@ -127,9 +148,9 @@ void DialogSurface::buildControls() {
                                      height, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                      instance, nullptr);
         if (!child) continue;
+        const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
         SendMessageW(child, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_.font(c.font(), fontPixels(c.font(), map))),
-                     FALSE);
+                     reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, map))), FALSE);
         if (c.kind() == ControlKind::ComboBox) {
             for (const std::string& item : c.items())
                 SendMessageW(child, CB_ADDSTRING, 0,
@@ -178,6 +199,12 @@ void DialogSurface::refresh() {
 
 void DialogSurface::refresh(Entry& e) {
     const Control& c = *e.control;
+    if (fit(*e.control)) {
+        const forms::Font& font = fitted_[&c.font()];
+        SendMessageW(e.hwnd, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, buffer_.map()))),
+                     TRUE);
+    }
     const bool visible = c.shown();
     if ((IsWindowVisible(e.hwnd) != FALSE) != visible)
         ShowWindow(e.hwnd, visible ? SW_SHOWNA : SW_HIDE);
@@ -221,6 +248,10 @@ void DialogSurface::present(bool now) {
         form_.clearDirty();
         return;
     }
+    // A label whose caption changed is fitted again before it is painted
+    // (fit() notes nothing for a caption it has seen).
+    for (const auto& owned : form_.controls())
+        if (owned->kind() == ControlKind::Label && fit(*owned)) form_.invalidate(owned->screenBounds());
     buffer_.paintDirty(form_, hwnd_);
     refresh();
     if (now) UpdateWindow(hwnd_);
@@ -269,7 +300,8 @@ void DialogSurface::drawButton(const DRAWITEMSTRUCT& d) {
     FillRect(d.hDC, &r, brushFor(c.backColour()));
     DrawEdge(d.hDC, &r, (d.itemState & ODS_SELECTED) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     const std::wstring text = widen(c.caption());
-    HGDIOBJ old = SelectObject(d.hDC, fonts_.font(c.font(), fontPixels(c.font(), buffer_.map())));
+    const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
+    HGDIOBJ old = SelectObject(d.hDC, fonts_.font(font, fontPixels(font, buffer_.map())));
     SetBkMode(d.hDC, TRANSPARENT);
     RECT inner = r;
     InflateRect(&inner, -2, -2);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "back_buffer.h"
@@ -66,9 +67,17 @@ private:
     void drawListItem(const DRAWITEMSTRUCT& d);
     HBRUSH brushFor(forms::Colour c);
 
+    // Fits a control's caption to its box: the font its label is painted
+    // in, or its native control is set in. True when that font changed.
+    bool fit(forms::Control& c);
+
     forms::Form& form_;
     FontCache& fonts_;
     BackBuffer buffer_;
+    GdiTextMeasure measure_;
+    FontOverrides fitted_;
+    // What each control's fit was made for: caption, font, size.
+    std::unordered_map<const forms::Control*, std::string> fittedFor_;
     HWND hwnd_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<std::pair<forms::Colour, HBRUSH>> brushes_;

@@ -126,19 +126,22 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
         wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
         return CreateFontIndirectW(&lf);
     };
-    static const wchar_t* const kFallbacks[] = {L"Microsoft Sans Serif", L"Arial", L"Tahoma",
-                                                L"Liberation Sans"};
-    HFONT chosen = make(asked);
-    if (chosen && !sameFace(faceOf(chosen), asked)) {
-        for (const wchar_t* face : kFallbacks) {
-            HFONT candidate = make(face);
-            if (candidate && sameFace(faceOf(candidate), face)) {
-                DeleteObject(chosen);
-                chosen = candidate;
-                break;
-            }
-            if (candidate) DeleteObject(candidate);
+    // The first face the system has, of the font's own and its stand-ins;
+    // when it has none of them, whatever it gives for the first.
+    HFONT chosen = nullptr;
+    for (const std::string& name : forms::fontFamilies(f)) {
+        const std::wstring face = widen(name);
+        HFONT candidate = make(face);
+        if (!candidate) continue;
+        if (sameFace(faceOf(candidate), face)) {
+            if (chosen) DeleteObject(chosen);
+            chosen = candidate;
+            break;
         }
+        if (!chosen)
+            chosen = candidate;
+        else
+            DeleteObject(candidate);
     }
     if (!chosen) chosen = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts_.emplace(key, chosen);
@@ -147,8 +150,14 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
 
 // ---- GdiCanvas -----------------------------------------------------------------
 
-GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map)
-    : dc_(dc), pictures_(pictures), fonts_(fonts), map_(map), saved_(SaveDC(dc)) {
+GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map,
+                     const FontOverrides* overrides)
+    : dc_(dc),
+      pictures_(pictures),
+      fonts_(fonts),
+      map_(map),
+      overrides_(overrides),
+      saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
     SetStretchBltMode(dc_, HALFTONE);
     SetBrushOrgEx(dc_, 0, 0, nullptr);
@@ -265,10 +274,11 @@ void GdiCanvas::drawText(const forms::Rect& r, std::string_view text,
                          const forms::TextStyle& style) {
     RECT box = map_.rect(r);
     if (box.right <= box.left || text.empty()) return;
-    const forms::Font face = style.font ? *style.font : forms::Font{};
-    const double points = std::isfinite(face.points) ? std::clamp(face.points, 0.0, 1000.0) : 8.25;
-    const int pixels = std::max(1, toPixel(points * kTwipsPerPoint, map_.tppY()));
-    HFONT font = fonts_.font(face, pixels);
+    forms::Font face = style.font ? *style.font : forms::Font{};
+    if (style.font && overrides_) {
+        if (auto it = overrides_->find(style.font); it != overrides_->end()) face = it->second;
+    }
+    HFONT font = fonts_.font(face, fontPixels(face, map_));
 
     UINT format = DT_TOP | DT_NOPREFIX | (style.wrap ? DT_WORDBREAK : DT_SINGLELINE);
     switch (style.alignment) {
@@ -317,9 +327,58 @@ void GdiCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
 }
 
 void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
-               const forms::Rect& area, const TwipMap& map) {
-    GdiCanvas canvas(dc, pictures, fonts, map);
+               const forms::Rect& area, const TwipMap& map, const FontOverrides* overrides) {
+    GdiCanvas canvas(dc, pictures, fonts, map, overrides);
     forms::paintForm(form, canvas, area);
+}
+
+int fontPixels(const forms::Font& f, const TwipMap& map) {
+    return std::max(1, toPixel(forms::usablePoints(f.points) * kTwipsPerPoint, map.tppY()));
+}
+
+// ---- GdiTextMeasure ------------------------------------------------------------
+
+GdiTextMeasure::GdiTextMeasure(FontCache& fonts, TwipMap map)
+    : fonts_(fonts), map_(map), dc_(CreateCompatibleDC(nullptr)) {}
+
+GdiTextMeasure::~GdiTextMeasure() {
+    if (dc_) DeleteDC(dc_);
+}
+
+void GdiTextMeasure::select(const forms::Font& font) const {
+    SelectObject(dc_, fonts_.font(font, fontPixels(font, map_)));
+}
+
+double GdiTextMeasure::textWidth(std::string_view text, const forms::Font& font) const {
+    if (!dc_ || text.empty()) return 0;
+    select(font);
+    const std::wstring wide = widen(text);
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return size.cx;
+}
+
+double GdiTextMeasure::lineHeight(const forms::Font& font) const {
+    if (!dc_) return 0;
+    select(font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc_, &tm);
+    return tm.tmHeight;
+}
+
+forms::Extent GdiTextMeasure::chrome(forms::ControlKind kind, const forms::Font&) const {
+    switch (kind) {
+        // The raised edge and its margin, all round.
+        case forms::ControlKind::CommandButton: return {8, 6};
+        // The drop-down arrow and the margins of the field.
+        case forms::ControlKind::ComboBox:
+            return {static_cast<double>(GetSystemMetrics(SM_CXVSCROLL) + 8), 6};
+        // The round or square mark and the gap after it.
+        case forms::ControlKind::OptionButton:
+        case forms::ControlKind::CheckBox:
+            return {static_cast<double>(GetSystemMetrics(SM_CXMENUCHECK) + 6), 0};
+        default: return {};
+    }
 }
 
 }  // namespace snakes::win32

@@ -15,9 +15,14 @@
 
 #include "forms/canvas.h"
 #include "forms/form.h"
+#include "forms/text_layout.h"
 #include "picture_set.h"
 
 namespace snakes::win32 {
+
+// Fonts standing in for a control's own, by the address of the control's
+// font (the canvas is told only that): captions shrunk to fit.
+using FontOverrides = std::unordered_map<const forms::Font*, forms::Font>;
 
 class TwipMap {
 public:
@@ -43,8 +48,8 @@ private:
 };
 
 // GDI fonts by face, size and weight, made once and kept for the program's
-// life. "MS Sans Serif" falls back to Microsoft Sans Serif, Arial, Tahoma and
-// Liberation Sans, in that order, when the system does not have it.
+// life. A face the system lacks falls back to the core's stand-in faces
+// (forms::fontFamilies), the first one installed.
 class FontCache {
 public:
     FontCache() = default;
@@ -62,7 +67,8 @@ private:
 class GdiCanvas final : public forms::Canvas {
 public:
     // dc must outlive the canvas. Pictures and fonts are borrowed.
-    GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map);
+    GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map,
+              const FontOverrides* overrides = nullptr);
     ~GdiCanvas() override;
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
@@ -84,13 +90,36 @@ private:
     const PictureSet& pictures_;
     FontCache& fonts_;
     TwipMap map_;
+    const FontOverrides* overrides_;
     RECT clip_{};
     bool clipped_ = false;
     int saved_;
 };
 
+// The pixel height of a font at a twip mapping (1 point = 20 twips).
+int fontPixels(const forms::Font& f, const TwipMap& map);
+
+// Text measured in pixels with the fonts of a FontCache.
+class GdiTextMeasure final : public forms::TextMeasure {
+public:
+    GdiTextMeasure(FontCache& fonts, TwipMap map);
+    ~GdiTextMeasure() override;
+    GdiTextMeasure(const GdiTextMeasure&) = delete;
+    GdiTextMeasure& operator=(const GdiTextMeasure&) = delete;
+    double textWidth(std::string_view text, const forms::Font& font) const override;
+    double lineHeight(const forms::Font& font) const override;
+    forms::Extent chrome(forms::ControlKind kind, const forms::Font& font) const override;
+
+private:
+    void select(const forms::Font& font) const;
+    FontCache& fonts_;
+    TwipMap map_;
+    HDC dc_;
+};
+
 // Paints the part of a form inside area (twips).
 void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
-               const forms::Rect& area, const TwipMap& map);
+               const forms::Rect& area, const TwipMap& map,
+               const FontOverrides* overrides = nullptr);
 
 }  // namespace snakes::win32
