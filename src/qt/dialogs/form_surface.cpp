@@ -1,5 +1,6 @@
 #include "dialogs/form_surface.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,7 +12,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
-#include <QAbstractItemView>
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +30,9 @@ constexpr double kButtonPadding = 6;
 constexpr double kListArrowRoom = 22;
 const QColor kDisabledText(128, 128, 128);
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // Fusion, with every list drawn as a field in its back colour and a drop-down
 // button, also the lists that take only their items: as the form designs them,
@@ -64,10 +66,6 @@ Qt::Alignment toQt(forms::Alignment a) {
 
 bool sameFont(const QFont& a, const QFont& b) {
     return a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold() && a.families() == b.families();
-}
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // The core's text rules measured in this surface's fonts and widgets, in
