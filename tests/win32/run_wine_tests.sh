@@ -4,14 +4,16 @@
 # SCR_DIR holds SnakesLadders.scr, its sound folder and test-helpers/
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
-# Cases: errorbox fullscreen fullscreen-dpi144 preview options-ok options-cancel
+# Cases: units errorbox fullscreen fullscreen-dpi144 preview options-ok
+#        options-nosound options-cancel
 #        password-fail-then-pass password-missing change-password
 set -u
 
 scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(errorbox fullscreen fullscreen-dpi144 preview options-ok options-cancel
+[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 preview options-ok
+                                 options-nosound options-cancel
                                  password-fail-then-pass password-missing change-password)
 
 tmp="$(mktemp -d)"
@@ -38,7 +40,7 @@ fail() {
 note() { echo "  $*"; }
 
 for f in "$scr_dir/SnakesLadders.scr" "$scr_dir/test-helpers/wine_probe.exe" \
-         "$scr_dir/test-helpers/password.cpl"; do
+         "$scr_dir/test-helpers/password.cpl" "$scr_dir/test-helpers/win32_unit_tests.exe"; do
     [ -f "$f" ] || { echo "FAIL: $f is missing (build the mingw-w64 sub-build first)"; exit 1; }
 done
 
@@ -97,6 +99,7 @@ begin() {
     reg delete 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /f
     reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
     rm -f "$install/password.cpl" "$install/password-answer.txt" "$install/password-calls.txt"
+    [ -d "$install/sound" ] || cp -r "$scr_dir/sound" "$install/"
     log="$tmp/$current.log"
     rm -f "$log"
     export SNAKES_LADDERS_LOG="Z:${log//\//\\}"
@@ -151,6 +154,13 @@ stop_saver() {
 log_after() { sed -n "/$1/,\$p" "$log"; }
 
 # ---- Cases ------------------------------------------------------------------------
+
+case_units() {
+    local out
+    out="$(wine "$scr_dir/test-helpers/win32_unit_tests.exe" 2>/dev/null | tr -d '\r')"
+    echo "$out" | grep -qx "unit checks passed" || { fail "$out"; return; }
+    note "registry texts, settings store, twip mapping, text conversion"
+}
 
 case_errorbox() {
     local raw out
@@ -276,6 +286,24 @@ case_options_ok() {
                          "Music=0" "ONE=0" "Result Time=0" "Walk=0" "Winner=2" | sort)"
     [ "$got" = "$want" ] || { fail "stored: $(echo "$got" | tr '\n' ';') wanted: $(echo "$want" | tr '\n' ';')"; return; }
     note "OK wrote the nine values, the typed creator exactly"
+}
+
+case_options_nosound() {
+    rm -rf "$install/sound"
+    start_saver /c
+    probe wait-window "$options_caption" 20000 >/dev/null ||
+        { fail "no options dialog"; stop_saver; return; }
+    local what
+    for what in "On" "Off" "Test Sound"; do
+        [ "$(probe shown "$options_caption" "$what")" = 0 ] ||
+            { fail "'$what' shows without the sound folder"; stop_saver; return; }
+    done
+    probe click "$options_caption" "OK" >/dev/null
+    saver_ended || { fail "OK did not end the program"; stop_saver; return; }
+    local got
+    got="$(stored_settings | grep -E '^(Music|Walk)=' | tr '\n' ' ')"
+    [ "$got" = "Music=3 Walk=0 " ] || { fail "stored $got"; return; }
+    note "without the sound folder the sound controls hide and OK stores Music 3, Walk 0"
 }
 
 case_options_cancel() {

@@ -1,0 +1,139 @@
+// Checks of the Windows front end's own pieces that need Windows (run under
+// Wine by run_wine_tests.sh): the registry reading of the password setting,
+// the settings store, text conversion and the twip mapping. Prints one line
+// per failed check and "unit checks passed" when all held.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "gdi_canvas.h"
+#include "registry.h"
+#include "win_text.h"
+
+using namespace snakes;
+using namespace snakes::win32;
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const std::string& what) {
+    if (!ok) {
+        ++failures;
+        std::printf("FAIL: %s\n", what.c_str());
+    }
+}
+
+const char* const kKey = "Software\\SnakesLaddersUnitTest";
+
+void setRaw(const char* name, DWORD type, const void* data, DWORD size) {
+    HKEY k = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+    RegSetValueExA(k, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(k);
+}
+
+void passwordSettingTexts() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+    const DWORD one = 1, zero = 0, big = 123456;
+    setRaw("dword1", REG_DWORD, &one, 4);
+    setRaw("dword0", REG_DWORD, &zero, 4);
+    setRaw("dwordBig", REG_DWORD, &big, 4);
+    setRaw("text1", REG_SZ, "1", 2);
+    setRaw("text0", REG_SZ, "0", 2);
+    setRaw("empty", REG_SZ, "", 1);
+    struct Case {
+        const char* value;
+        const char* want;
+    } cases[] = {
+        {"dword1", "001"},   {"dword0", "000"}, {"dwordBig", "123"}, {"text1", "1"},
+        {"text0", "0"},      {"empty", ""},     {"absent", "Not Found"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = readRegistryValue(HKEY_CURRENT_USER, kKey, c.value);
+        check(got == c.want, std::string("registry value ") + c.value + " read [" + got +
+                                 "], not [" + c.want + "]");
+    }
+    check(readRegistryValue(HKEY_CURRENT_USER, "Software\\NoSuchKeyAtAll", "x") == "Not Found",
+          "a missing key reads Not Found");
+    RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+}
+
+void settingsStore() {
+    RegistryStore store;
+    const std::string app = "SnakesLaddersUnitTest";
+    RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + app).c_str());
+    check(store.get(app, "Settings", "Creator", "Korin Vey") == "Korin Vey",
+          "an absent value gives the default");
+    // Exactly what was typed comes back: blanks, case, characters beyond
+    // the ANSI code page, an empty text.
+    for (const std::string& text : {std::string("korin "), std::string(" Vey"),
+                                   std::string("Zo\xC3\xAB \xE2\x98\x85"), std::string()}) {
+        check(store.save(app, "Settings", "Creator", text), "saving [" + text + "]");
+        check(store.get(app, "Settings", "Creator", "default") == text,
+              "[" + text + "] read back as [" + store.get(app, "Settings", "Creator", "default") +
+                  "]");
+    }
+    // The value is a REG_SZ under HKCU\Software\<app>\<section>.
+    HKEY k = nullptr;
+    DWORD type = 0;
+    check(RegOpenKeyExA(HKEY_CURRENT_USER, ("Software\\" + app + "\\Settings").c_str(), 0,
+                        KEY_READ, &k) == ERROR_SUCCESS &&
+              RegQueryValueExA(k, "Creator", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS &&
+              type == REG_SZ,
+          "stored as REG_SZ where the settings live");
+    if (k) RegCloseKey(k);
+    // A value of another type is not ours: the default stands.
+    const DWORD number = 7;
+    HKEY s = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, ("Software\\" + app + "\\Settings").c_str(), 0, nullptr, 0,
+                    KEY_ALL_ACCESS, nullptr, &s, nullptr);
+    RegSetValueExA(s, "Walk", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4);
+    RegCloseKey(s);
+    check(store.get(app, "Settings", "Walk", "0") == "0", "a REG_DWORD setting reads as its default");
+    RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + app).c_str());
+}
+
+void twipMapping() {
+    struct Case {
+        int dpi;
+        forms::Twips left, right;  // an edge pair in twips
+        int pxLeft, pxRight;
+    } cases[] = {
+        {96, 0, 855, 0, 57},     {96, 840, 1695, 56, 113},   // neighbouring squares share x = 56..57
+        {144, 840, 1695, 84, 170}, {192, 840, 1695, 112, 226},
+        {120, 15, 30, 1, 3},
+    };
+    for (const Case& c : cases) {
+        const TwipMap map = TwipMap::forDpi(c.dpi, c.dpi);
+        const RECT r = map.rect({c.left, 0, c.right, 100});
+        check(r.left == c.pxLeft && r.right == c.pxRight,
+              "at " + std::to_string(c.dpi) + " DPI " + std::to_string(c.left) + ".." +
+                  std::to_string(c.right) + " twips map to " + std::to_string(r.left) + ".." +
+                  std::to_string(r.right));
+    }
+    // Back to twips covers every pixel again.
+    const TwipMap map = TwipMap::forDpi(144, 144);
+    const forms::Rect t = map.twips(RECT{84, 0, 170, 10});
+    const RECT again = map.rect(t);
+    check(again.left <= 84 && again.right >= 170, "pixels to twips and back cover the pixels");
+    check(TwipMap::forDpi(0, -5).tppX() == 15, "an unusable density counts as 96 DPI");
+}
+
+void ansiText() {
+    check(toAnsi("sound\\start.wav") == "sound\\start.wav", "plain text stays as it is in ANSI");
+    check(narrowUtf8(widen("Zo\xC3\xAB")) == "Zo\xC3\xAB", "UTF-8 survives the round trip");
+}
+
+}  // namespace
+
+int main() {
+    passwordSettingTexts();
+    settingsStore();
+    twipMapping();
+    ansiText();
+    if (failures == 0) std::printf("unit checks passed\n");
+    std::fflush(stdout);
+    return failures == 0 ? 0 : 1;
+}
