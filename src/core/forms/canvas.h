@@ -51,13 +51,14 @@ void paintForm(const Form& form, Canvas& canvas, const Rect& area);
 // control paints nothing.
 void paintControl(const Control& control, Canvas& canvas);
 
-// How a dialog shows a control. A front end builds a native control of its
-// own for each Native one and paints each Painted one through paintControl;
-// both, in stacking order, each whole, so that a control covers what lies
-// below it and nothing above it.
+// How a dialog shows a control. The controls that take input are native
+// controls of the front end, placed where their twips put them; the others
+// are painted, through paintControl or by a widget of the front end's own
+// that paints the control whole. Either way each control covers what lies
+// below it in stacking order and nothing above it.
 enum class DialogPart : std::uint8_t {
-    Painted,  // shapes, lines, frames
-    Native,   // labels, images, lists, option buttons, check boxes, buttons
+    Painted,  // shapes, lines, frames, labels, images
+    Native,   // lists, option buttons, check boxes, buttons
     Unseen,   // timers, folder lists
 };
 DialogPart dialogPart(ControlKind kind);

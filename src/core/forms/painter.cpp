@@ -84,9 +84,9 @@ DialogPart dialogPart(ControlKind kind) {
     switch (kind) {
         case ControlKind::Shape:
         case ControlKind::Line:
-        case ControlKind::Frame: return DialogPart::Painted;
+        case ControlKind::Frame:
         case ControlKind::Label:
-        case ControlKind::Image:
+        case ControlKind::Image: return DialogPart::Painted;
         case ControlKind::ComboBox:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:

@@ -285,8 +285,7 @@ void FormSurface::refresh(const forms::DirtyRegion& changed) {
 
 void FormSurface::refreshColours() {
     for (const Entry& e : entries_)
-        if (forms::dialogPart(e.control->kind()) == forms::DialogPart::Native)
-            refreshColours(*e.control);
+        if (!dynamic_cast<PaintedControl*>(e.widget)) refreshColours(*e.control);
 }
 
 void FormSurface::refreshColours(const Control& control) {
@@ -351,7 +350,7 @@ void FormSurface::refresh(Entry& e) {
     refreshing_ = true;
     Control& c = *e.control;
     QWidget* w = e.widget;
-    if (forms::dialogPart(c.kind()) == forms::DialogPart::Painted) {
+    if (dynamic_cast<PaintedControl*>(w)) {
         const QRect area = mapping_.rect(c.screenBounds());
         if (w->geometry() != area) w->setGeometry(area);
         if (w->isHidden() == c.visible()) w->setVisible(c.visible());

@@ -1,9 +1,10 @@
-// The client area of a dialog built from a core form. The core says how each
-// control shows (forms::dialogPart) and how its caption is set
+// The client area of a dialog built from a core form. The core says which
+// controls are native (forms::dialogPart) and how each caption is set
 // (forms::fitText, through this front end's text measure); this surface only
 // builds the widgets. Every control that shows becomes one child widget, in
-// stacking order, and paints itself whole: labels, pictures, lists, buttons
-// as Qt widgets, shapes and lines through the core's painter. So a line laid
+// stacking order, and paints itself whole: lists, option buttons, check boxes
+// and buttons as Qt's own controls; labels and pictures as Qt labels, their
+// backs included; shapes and lines through the core's painter. So a line laid
 // over a label stays in sight and a label laid over another hides it. The
 // widgets mirror their controls; what the user does reaches the controls,
 // and refresh() brings the widgets back in line with the model.
