@@ -365,6 +365,14 @@ LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_COMMAND: {
             if (refreshing_) return 0;
+            if (lp == 0 && LOWORD(wp) == IDCANCEL) {
+                closeRequested();
+                return 0;
+            }
+            if (lp == 0 && LOWORD(wp) == IDOK) {
+                defaultRequested();
+                return 0;
+            }
             if (Entry* e = entryFor(reinterpret_cast<HWND>(lp))) command(*e, HIWORD(wp));
             return 0;
         }

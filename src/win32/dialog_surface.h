@@ -43,8 +43,10 @@ public:
     void setButtonAction(const forms::Control& button, std::function<void()> action);
 
 protected:
-    // The window's close control.
+    // The window's close control, and Esc.
     virtual void closeRequested() = 0;
+    // Enter, where no button has the focus.
+    virtual void defaultRequested() {}
     // Called after any input went into the core.
     virtual void afterInput() {}
 

@@ -99,7 +99,7 @@ public:
         if (!window.create()) return 1;
         logEvent("options shown");
         rt.loop.arm();
-        const int rc = RunLoop::run();
+        const int rc = RunLoop::run(window.hwnd());
         rt.display.options = nullptr;
         return rc;
     }

@@ -21,6 +21,7 @@ void AboutWindow::runModal(HWND owner) {
     logEvent("about shown");
     MSG msg;
     while (!closed_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (hwnd() && IsDialogMessageW(hwnd(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

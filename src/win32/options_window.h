@@ -18,6 +18,7 @@ public:
 
 private:
     void closeRequested() override { box_.close(); }
+    void defaultRequested() override { box_.close(); }
     AboutBox& box_;
     bool closed_ = false;
 };
@@ -32,6 +33,7 @@ public:
 
 private:
     void closeRequested() override { cancelPressed(); }
+    void defaultRequested() override { okPressed(); }
     void afterInput() override;
     void okPressed();
     void cancelPressed();

@@ -19,8 +19,10 @@ public:
     // (Re)arms the timer for App::nextDueMs(); call after anything that
     // goes into the App (input, size changes).
     void arm();
-    // Dispatches messages until WM_QUIT; returns its exit code.
-    static int run();
+    // Dispatches messages until WM_QUIT; returns its exit code. Keys meant
+    // for moving between a dialog's controls (Tab, arrows, Enter, Esc) go to
+    // the dialog window, when there is one.
+    static int run(HWND dialog = nullptr);
 
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

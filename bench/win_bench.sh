@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Windows saver under Wine beside the Linux saver: each runs /s full
+# screen for SECONDS on a fresh 1920x1080 virtual display, and /proc tells
+# the CPU seconds (the program, and for Wine its wineserver; the X server
+# apart) and the memory (resident, private dirty, private clean) at the end.
+#
+# Usage: bench/win_bench.sh [SECONDS] [SCR_DIR] [LINUX_SAVER]
+#   defaults: 300, build/win32, build/src/qt/app/snakes-ladders (skipped
+#   when missing)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-300}"
+scr_dir="${2:-$root/build/win32}"
+linux_saver="${3:-$root/build/src/qt/app/snakes-ladders}"
+size=1920x1080
+[ -f "$scr_dir/SnakesLadders.scr" ] || { echo "no $scr_dir/SnakesLadders.scr (build it first)"; exit 1; }
+
+tmp="$(mktemp -d)"
+xpid=""
+cleanup() {
+    [ -d "$tmp/prefix" ] && WINEPREFIX="$tmp/prefix" wineserver -k 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+ticks=$(getconf CLK_TCK)
+cpu_of() { awk -v t="$ticks" '{printf "%.2f", ($14 + $15) / t}' "/proc/$1/stat"; }
+mem_of() {  # "RSS PRIVATE_DIRTY PRIVATE_CLEAN" in kB
+    awk '/^Rss:/{r=$2} /^Private_Clean:/{c=$2} /^Private_Dirty:/{d=$2} END{print r, d, c}' \
+        "/proc/$1/smaps_rollup"
+}
+
+start_display() {
+    local n=$((300 + $$ % 500))
+    while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -noreset -screen 0 "${size}x24" -nolisten tcp 2>/dev/null &
+    xpid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+    echo "no display"; exit 1
+}
+stop_display() { kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; xpid=""; }
+
+report() {  # name pid [extra pid]
+    local name=$1 pid=$2 extra=${3:-} cpu mem xcpu ecpu=""
+    cpu=$(cpu_of "$pid"); mem=$(mem_of "$pid"); xcpu=$(cpu_of "$xpid")
+    [ -n "$extra" ] && ecpu=" + wineserver $(cpu_of "$extra") s"
+    read -r rss dirty clean <<<"$mem"
+    printf '%-22s CPU %6s s%s, X server %6s s; RSS %6d kB, private dirty %6d kB, private clean %6d kB\n' \
+        "$name" "$cpu" "$ecpu" "$xcpu" "$rss" "$dirty" "$clean"
+}
+
+# ---- The Windows saver under Wine ----
+start_display
+export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d;mscoree,mshtml="
+wineboot -i >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+mkdir -p "$WINEPREFIX/drive_c/saver"
+cp "$scr_dir/SnakesLadders.scr" "$WINEPREFIX/drive_c/saver/"
+cp -r "$scr_dir/sound" "$WINEPREFIX/drive_c/saver/"
+wineserver -w 2>/dev/null || true
+wine 'C:\saver\SnakesLadders.scr' /s >/dev/null 2>&1 &
+pid=""
+for _ in $(seq 200); do
+    pid=$(pgrep -f 'saver\\SnakesLadders.scr' | head -n1 || true)
+    [ -n "$pid" ] && break
+    sleep 0.05
+done
+[ -n "$pid" ] || { echo "the saver did not start"; exit 1; }
+server=$(pgrep -f "wineserver" | head -n1 || true)
+xcpu0=$(cpu_of "$xpid")
+sleep "$seconds"
+echo "$seconds s of /s at $size:"
+report "SnakesLadders.scr/Wine" "$pid" "$server"
+echo "  (X server CPU before the saver started: $xcpu0 s)"
+wineserver -k 2>/dev/null || true
+stop_display
+
+# ---- The Linux saver ----
+if [ -x "$linux_saver" ]; then
+    start_display
+    export XDG_CONFIG_HOME="$tmp/config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    QT_QPA_PLATFORM=xcb "$linux_saver" /s >/dev/null 2>&1 &
+    lpid=$!
+    sleep "$seconds"
+    report "snakes-ladders (Qt)" "$lpid"
+    kill "$lpid" 2>/dev/null || true
+    wait "$lpid" 2>/dev/null || true
+    stop_display
+fi
