@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 namespace snakes::qt {
@@ -27,7 +28,12 @@ void GameWidget::flushChanges(bool now) {
     forms::Form& form = app_.window().form;
     if (form.dirty().empty()) return;
     QRegion region;
-    for (const forms::Rect& r : form.dirty()) region += mapping_.rect(r);
+    for (const forms::Rect& r : form.dirty()) {
+        if (design_)  // a scaled edge may touch one more pixel
+            region += fit_.mapRect(QRectF(mapping_.rect(r))).toAlignedRect().adjusted(-1, -1, 1, 1);
+        else
+            region += mapping_.rect(r);
+    }
     form.clearDirty();
     if (now && isVisible())
         repaint(region);
@@ -35,10 +41,47 @@ void GameWidget::flushChanges(bool now) {
         update(region);
 }
 
+void GameWidget::fitInto(QSize design) {
+    design_ = design.isEmpty() ? QSize(1, 1) : design;
+    placeFitted();
+    update();
+}
+
+void GameWidget::placeFitted() {
+    if (!design_) return;
+    const double scale = std::min(static_cast<double>(width()) / design_->width(),
+                                  static_cast<double>(height()) / design_->height());
+    const double w = design_->width() * scale;
+    const double h = design_->height() * scale;
+    const double left = (width() - w) / 2;
+    const double top = (height() - h) / 2;
+    fit_ = QTransform(scale, 0, 0, scale, left, top);
+    fitted_ = QRectF(left, top, w, h).toAlignedRect() & rect();
+    // The bars reach under the game's edge pixels, which the game then
+    // paints over as far as it covers them.
+    const int l = static_cast<int>(std::ceil(left));
+    const int t = static_cast<int>(std::ceil(top));
+    inner_ = QRect(QPoint(l, t), QPoint(static_cast<int>(std::floor(left + w)) - 1,
+                                        static_cast<int>(std::floor(top + h)) - 1));
+}
+
 void GameWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        paintArea(painter, app_.window().form, pictures_, mapping_.twips(r), mapping_);
+    if (design_) {
+        for (const QRect& r : event->region() - QRegion(inner_)) painter.fillRect(r, Qt::black);
+        const QRect whole(QPoint(0, 0), *design_);
+        const QTransform back = fit_.inverted();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(fit_);
+        for (const QRect& r : event->region() & fitted_) {
+            const QRect area = back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
+            if (!area.isEmpty())
+                paintArea(painter, app_.window().form, pictures_, mapping_.twips(area), mapping_);
+        }
+    } else {
+        for (const QRect& r : event->region())
+            paintArea(painter, app_.window().form, pictures_, mapping_.twips(r), mapping_);
+    }
     if (!painted_) {
         painted_ = true;
         if (firstFrame) firstFrame();
@@ -71,6 +114,11 @@ void GameWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void GameWidget::resizeEvent(QResizeEvent*) {
+    if (design_) {
+        placeFitted();
+        update();
+        return;
+    }
     app_.resize(static_cast<forms::Twips>(std::lround(width() * mapping_.twipsPerPixelX())),
                 static_cast<forms::Twips>(std::lround(height() * mapping_.twipsPerPixelY())));
     update();

@@ -2,8 +2,10 @@
 // only where it changed, and hands input to the core.
 #pragma once
 
+#include <QTransform>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "canvas/pictures.h"
 #include "canvas/qt_canvas.h"
@@ -23,6 +25,13 @@ public:
     // handler.
     void flushChanges(bool now);
 
+    // Shows the whole game window, `design` pixels large, scaled uniformly
+    // to fit this widget and centred, with black bars beside it. A resize
+    // then rescales the picture at once and leaves the game's own layout
+    // alone. Without it the game window is drawn at its own size from the
+    // top-left corner and follows the widget's size.
+    void fitInto(QSize design);
+
     // Called after every input event and resize the core has handled.
     std::function<void()> afterInput;
     // Called when the window is first shown on screen.
@@ -40,12 +49,17 @@ protected:
 private:
     void pointer(App::Pointer what, QPointF at);
     void handled();
+    void placeFitted();
 
     App& app_;
     const PictureSet& pictures_;
     TwipMapping mapping_;
     bool takesInput_;
     bool painted_ = false;
+    std::optional<QSize> design_;
+    QTransform fit_;   // design pixels to widget pixels
+    QRect fitted_;     // where the game window shows, in widget pixels
+    QRect inner_;      // the pixels it covers whole
 };
 
 }  // namespace snakes::qt

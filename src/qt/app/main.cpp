@@ -22,6 +22,7 @@
 #include "app/password_prompt.h"
 #include "app/qt_clock.h"
 #include "app/qt_desktop.h"
+#include "app/screen_lock.h"
 #include "app/timer_driver.h"
 #include "canvas/pictures.h"
 #include "dialogs/options_window.h"
@@ -41,12 +42,32 @@ namespace {
 // When main began, for the log's time to the first frame.
 const auto gStarted = std::chrono::steady_clock::now();
 
-// A signal ends the program at once. The X server takes back the grabs and
-// the cursor when the connection closes.
-void endAtOnce(int) { _exit(0); }
+// A signal ends the program at once, by the signal's own default action, so
+// that a host sees how it ended ("killed by SIGTERM"). Nothing is left to
+// tidy first: the log is written a whole line at a time, and the X server
+// takes back the windows, the grabs and the cursor when the connection
+// closes. Only async-signal-safe calls here.
+void endBySignal(int sig) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(sig, &byDefault, nullptr);
+    raise(sig);  // delivered as soon as this handler returns
+}
 
 void installSignalHandlers() {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(sig, endAtOnce);
+    struct sigaction action {};
+    action.sa_handler = endBySignal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
+}
+
+// Ends the program when the window it draws into goes away: the log is
+// flushed, and the X server has already taken this program's windows.
+[[noreturn]] void endWithHostWindow(QtDesktop& desktop) {
+    if (desktop.beforeEnd) desktop.beforeEnd();
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 // Routes what changed in each of the core's forms to the window that shows
@@ -94,7 +115,6 @@ struct Screen {
           driver(rt.clock, rt.app) {
         rt.display.gameWindow = &widget;
         widget.afterInput = [this] { driver.reschedule(); };
-        widget.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
         if (const char* log = std::getenv("SNAKES_LADDERS_LOG"); log && *log) {
             logFile.open(log, std::ios::app);
             logFile << std::unitbuf;  // a line a roll, readable while it runs
@@ -161,28 +181,25 @@ public:
         };
         w.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
 
-        // Nothing reaches other windows while the saver runs.
-        auto grab = [&w] {
-            w.activateWindow();
-            w.grabKeyboard();
-            w.grabMouse();
-        };
+        // Nothing reaches other windows while the saver runs, and nothing
+        // covers it. The grabs are taken once the window is on screen and
+        // tried again until another program that holds them lets go.
+        ScreenLock lock(&w);
         const PamPasswordCheck pam = makePasswordCheck();
         const QString user = QString::fromStdString(currentUserName());
         rt.desktop.verify = [&] {
-            w.releaseKeyboard();
-            w.releaseMouse();
             PasswordPrompt prompt(user, &w);
+            prompt.shown = [&lock](PasswordPrompt& p) { lock.setPrompt(&p); };
             const bool passed = prompt.ask() && pam.check(currentUserName(), prompt.secret());
             prompt.wipe();
-            grab();
+            lock.setPrompt(nullptr);
+            w.activateWindow();
             return passed;
         };
-        // A grab only holds once the window is on screen: take it at the
-        // first frame.
-        w.firstFrame = [log = w.firstFrame, grab] {
+        w.firstFrame = [log = w.firstFrame, &w, &lock] {
             if (log) log();
-            grab();
+            w.activateWindow();
+            lock.start();
         };
         w.show();
         screen.driver.reschedule();
@@ -192,47 +209,48 @@ public:
     }
 
     int runPreview(std::int32_t parent) override {
-        const auto window = static_cast<quint32>(parent);
-        auto size = foreignWindowSize(window);
-        if (!size) {
-            desktop_.refuse("no window " + std::to_string(parent) + " to draw the preview in");
-            return 2;
-        }
-        return runEmbedded(window, *size, true);
+        return runEmbedded(static_cast<quint32>(parent), true);
     }
 
     int runHosted(const HostedRequest& hosted) override {
-        const quint32 window = hosted.root ? rootWindow() : hosted.window;
-        auto size = foreignWindowSize(window);
-        if (!size) {
-            desktop_.refuse("no window " + std::to_string(window) + " to draw in");
-            return 2;
-        }
-        desktop_.hostedWindow = QRect(QPoint(0, 0), *size);
-        return runEmbedded(window, *size, false);
+        desktop_.hosted = true;
+        return runEmbedded(hosted.root ? rootWindow() : hosted.window, false);
     }
 
 private:
-    // Draws inside a window someone else owns and ends with it.
-    int runEmbedded(quint32 parentId, QSize size, bool preview) {
+    // Draws inside a window someone else owns and ends with it. The watch
+    // on that window begins before anything looks at it, so a window that
+    // goes away at any moment ends the run (or is refused, when it is
+    // already gone).
+    int runEmbedded(quint32 parentId, bool preview) {
+        ForeignWindowWatch watch(parentId);
+        const std::optional<QSize> size = watch.size();
+        if (!size) {
+            desktop_.refuse("no window " + std::to_string(parentId) +
+                            (preview ? " to draw the preview in" : " to draw in"));
+            return 2;
+        }
+        QObject::connect(&watch, &ForeignWindowWatch::gone, qApp,
+                         [this] { endWithHostWindow(desktop_); });
         Runtime rt(desktop_);
         Screen screen(rt, preview);
-        if (preview) {
-            const double tpp = rt.desktop.twipsPerPixel;
-            rt.app.startPreview(static_cast<forms::Twips>(std::lround(size.width() * tpp)),
-                                static_cast<forms::Twips>(std::lround(size.height() * tpp)));
-        } else {
-            rt.app.startFullScreen();
-        }
         GameWidget& w = screen.widget;
+        if (preview) {
+            // The preview keeps the game window's own layout, unscaled.
+            const double tpp = rt.desktop.twipsPerPixel;
+            rt.app.startPreview(static_cast<forms::Twips>(std::lround(size->width() * tpp)),
+                                static_cast<forms::Twips>(std::lround(size->height() * tpp)));
+        } else {
+            // A hack shows the whole game window, scaled to fit.
+            rt.app.startFullScreen();
+            w.fitInto(desktop_.hostedDesign());
+        }
         w.winId();
         QWindow* parent = QWindow::fromWinId(parentId);
         w.windowHandle()->setParent(parent);
-        w.setGeometry(0, 0, size.width(), size.height());
-        ForeignWindowWatch watch(parentId);
+        w.setGeometry(0, 0, size->width(), size->height());
         QObject::connect(&watch, &ForeignWindowWatch::resized, &w,
                          [&w](QSize s) { w.resize(s); });
-        QObject::connect(&watch, &ForeignWindowWatch::gone, qApp, [] { _exit(0); });
         w.show();
         screen.driver.reschedule();
         return QApplication::exec();

@@ -24,11 +24,12 @@ ScreenMetrics QtDesktop::screen() const {
         return forms::Rect{r.left() * tpp, r.top() * tpp, (r.left() + r.width()) * tpp,
                            (r.top() + r.height()) * tpp};
     };
-    if (hostedWindow) {
+    if (hosted) {
+        const QSize design = hostedDesign();
         m.monitors = 1;
-        m.virtualScreen = twips(QRect(QPoint(0, 0), hostedWindow->size()));
-        m.primaryWidth = hostedWindow->width() * tpp;
-        m.primaryHeight = hostedWindow->height() * tpp;
+        m.virtualScreen = twips(QRect(QPoint(0, 0), design));
+        m.primaryWidth = design.width() * tpp;
+        m.primaryHeight = design.height() * tpp;
         return m;
     }
     QScreen* primary = QGuiApplication::primaryScreen();
@@ -38,6 +39,12 @@ ScreenMetrics QtDesktop::screen() const {
     m.primaryHeight = primary->geometry().height() * tpp;
     m.virtualScreen = twips(primary->virtualGeometry());
     return m;
+}
+
+QSize QtDesktop::hostedDesign() const {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize size = primary ? primary->geometry().size() : QSize();
+    return size.isEmpty() ? QSize(1024, 768) : size;
 }
 
 std::filesystem::path QtDesktop::executableFolder() const {
@@ -50,12 +57,12 @@ bool QtDesktop::folderExists(const std::filesystem::path& folder) const {
 }
 
 std::optional<std::string> QtDesktop::passwordSetting() {
-    if (hostedWindow) return std::nullopt;
+    if (hosted) return std::nullopt;
     return readPasswordSetting();
 }
 
 void QtDesktop::showCursor(bool show) {
-    if (hostedWindow || show == !cursorHidden_) return;
+    if (hosted || show == !cursorHidden_) return;
     if (show)
         QGuiApplication::restoreOverrideCursor();
     else

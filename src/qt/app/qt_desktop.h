@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -37,9 +38,12 @@ public:
     // Runs just before the program ends (logs to flush).
     std::function<void()> beforeEnd;
     // Playing inside a window someone else owns (a screen-saver daemon's):
-    // that window is the whole screen, and the cursor, input and locking
-    // stay with its owner.
-    std::optional<QRect> hostedWindow;
+    // the game window is laid out for the primary screen alone (and then
+    // scaled to fit the host's window), and the cursor, input and locking
+    // stay with the host.
+    bool hosted = false;
+    // The game window's size in pixels when hosted: the primary screen's.
+    QSize hostedDesign() const;
     double twipsPerPixel = 15;
 
 private:

@@ -7,12 +7,22 @@ saver="$1"
 host_window="$2"
 pam_saver="$3"
 case_name="$4"
+x_probe="${E2E_X_PROBE:-}"
+memory_find="${E2E_MEMORY_FIND:-}"
 
 tmp="$(mktemp -d)"
 pids=()
 xvfb_pid=""
+# A process and everything it started (a host's helpers and its hack).
+kill_tree() {
+    local child
+    for child in $(ps -e -o pid=,ppid= | awk -v p="$1" '$2 == p {print $1}'); do
+        kill_tree "$child"
+    done
+    kill -9 "$1" 2>/dev/null
+}
 cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do kill_tree "$p"; done
     # Xvfb is asked to end, so that it takes its lock and socket with it.
     if [ -n "$xvfb_pid" ]; then
         kill -TERM "$xvfb_pid" 2>/dev/null
@@ -96,6 +106,44 @@ embedded_child() {
     done
 }
 
+# The first process below PID (at any depth) whose name is NAME.
+descendant() {
+    ps -e -o pid=,ppid=,comm= | awk -v root="$1" -v name="$2" '
+        { parent[$1] = $2; comm[$1] = $3; order[NR] = $1 }
+        END {
+            for (i = 1; i <= NR; i++) {
+                p = order[i]
+                if (comm[p] != name) continue
+                for (q = parent[p]; q > 1; q = parent[q]) if (q == root) { print p; exit }
+            }
+        }'
+}
+
+# Waits up to $2 seconds (5 by default) until a command succeeds.
+wait_for() {
+    local limit="${2:-5}"
+    for _ in $(seq $((limit * 20))); do
+        eval "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Opens a stand-in host window of W x H pixels; sets host_id, and host_fd:
+# a line written to host_fd destroys the window.
+open_host() {
+    local f="$tmp/host.$RANDOM"
+    mkfifo "$f"
+    "$host_window" "$1" "$2" <"$f" >"$f.id" &
+    pids+=($!)
+    exec {host_fd}>"$f"
+    wait_for "[ -s '$f.id' ]" 10 || fail "no host window"
+    host_id="$(cat "$f.id")"
+}
+
+# How many colours the screen shows in a window, or in part of it (X Y W H).
+colours() { "$x_probe" colours "$@"; }
+
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}'
 }
@@ -162,7 +210,7 @@ preview)
     ;;
 bad-window)
     start_x 640x480
-    for args in "/p" "/p 12ab" "/p 99999999999" "/p 123456" "/a" "/a 4242"; do
+    for args in "/p" "/p 12ab" "/p 99999999999" "/p 123456" "/a" "/a 12ab"; do
         # shellcheck disable=SC2086
         timeout 10 "$saver" $args 2>"$tmp/err"
         status=$?
@@ -203,19 +251,211 @@ unknown-switch)
     [ "$status" = 2 ] || fail "exit status $status"
     ;;
 xscreensaver)
+    # The window XScreenSaver hands over in XSCREENSAVER_WINDOW: the hack
+    # draws in it, ignores input, and SIGTERM ends it by that signal.
     start_x 1024x768
-    coproc HOST { "$host_window" 400 300; }
-    pids+=($HOST_PID)
-    read -r parent <&"${HOST[0]}"
-    XSCREENSAVER_WINDOW="$parent" "$saver" 2>"$tmp/err" &
+    open_host 400 300
+    XSCREENSAVER_WINDOW="$host_id" "$saver" 2>"$tmp/err" &
     pid=$!; pids+=($pid)
-    child="$(embedded_child "$parent")"
+    child="$(embedded_child "$host_id")"
     [ -n "$child" ] || fail "nothing drawn into the daemon's window"
     xdotool mousemove 100 100 key a
     sleep 1.5
     kill -0 "$pid" 2>/dev/null || fail "input ended the hack"
     kill -TERM "$pid"
     wait_exit "$pid" 2 || fail "SIGTERM did not end the hack at once"
+    [ "$status" = 143 ] || fail "the hack ended with status $status, not by SIGTERM (143)"
+    [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "the hack wrote to standard error"; }
+    ;;
+hosted-window)
+    # The window a host gives wins over --root: --window-id first, then
+    # XSCREENSAVER_WINDOW; and the hack ends with the window it draws in.
+    start_x 1024x768
+    for variant in "env" "window-id" "both"; do
+        open_host 320 240; given=$host_id; given_fd=$host_fd
+        open_host 200 150; other=$host_id; other_fd=$host_fd
+        case "$variant" in
+        env) XSCREENSAVER_WINDOW="$given" "$saver" --root 2>"$tmp/err" & ;;
+        window-id) "$saver" -root -window-id "$given" 2>"$tmp/err" & ;;
+        both) XSCREENSAVER_WINDOW="$other" "$saver" --root --window-id "$given" 2>"$tmp/err" & ;;
+        esac
+        pid=$!; pids+=($pid)
+        child="$(embedded_child "$given")"
+        [ -n "$child" ] || { cat "$tmp/err"; fail "$variant: nothing drawn into the given window"; }
+        [ -z "$(xwininfo -children -id "$other" | awk '/^ +0x/')" ] || fail "$variant: drew into the other window"
+        [ "$("$x_probe" top)" = "$other" ] || fail "$variant: a window of its own opened above the hosts"
+        echo >&"$given_fd"   # the host destroys the window
+        wait_exit "$pid" 5 || fail "$variant: the hack outlived the window it drew in"
+        echo >&"$other_fd"
+    done
+    ;;
+hosted-fit)
+    # A hosted saver shows its whole game window, scaled to fit and centred,
+    # and follows a resize at once. The game window has the screen's
+    # proportions (4:3 here): in 696x390 it is 520x390 with bars left and
+    # right; in 300x500, 300x225 with bars above and below.
+    start_x 1024x768
+    open_host 696 390
+    "$saver" --window-id "$host_id" 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    child="$(embedded_child "$host_id")"
+    [ -n "$child" ] || fail "nothing drawn into the window"
+    wait_for '[ "$(colours "$host_id" 100 20 490 350)" -gt 20 ]' 15 || fail "the game is not drawn in the middle"
+    [ "$(colours "$host_id" 0 0 80 390)" = 1 ] || fail "left of the game is not a plain bar"
+    [ "$(colours "$host_id" 616 0 80 390)" = 1 ] || fail "right of the game is not a plain bar"
+    xdotool windowsize "$host_id" 300 500
+    wait_for '[ "$(colours "$host_id" 0 0 300 130)" = 1 ] && [ "$(colours "$host_id" 0 370 300 130)" = 1 ]' 5 ||
+        fail "after a resize the game does not fit the window"
+    [ "$(colours "$host_id" 10 150 280 200)" -gt 20 ] || fail "after a resize the game is not drawn"
+    size="$(xwininfo -id "$child" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}')"
+    [ "$size" = "300x500" ] || fail "the saver's window is $size, not the host window's 300x500"
+    ;;
+preview-early-end)
+    # The host window goes away while the preview is still starting: the
+    # saver must end (or refuse) every time, never stay behind.
+    start_x 800x600
+    for delay in 0 0.005 0.01 0.015 0.02 0.025 0.03 0.035 0.04 0.045 0.06 0.1; do
+        open_host 152 112
+        "$saver" /p "$host_id" 2>/dev/null &
+        pid=$!; pids+=($pid)
+        sleep "$delay"
+        echo >&"$host_fd"
+        wait_exit "$pid" 10 || fail "the preview outlived a host window destroyed after ${delay} s"
+        case "$status" in 0|2) ;; *) fail "exit status $status after ${delay} s" ;; esac
+    done
+    ;;
+password-change)
+    # A window number that names no window is not checked: the request goes
+    # ahead without an owner. With no desktop tool and no terminal at hand,
+    # the saver says how to change the password.
+    start_x 800x600
+    mkdir -p "$tmp/nothing"
+    PATH="$tmp/nothing" XDG_CURRENT_DESKTOP="" "$saver" /a 4242 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    id="$(find_window "Snakes and Ladders")" || { cat "$tmp/err"; fail "no word on how to change the password"; }
+    xdotool windowfocus --sync "$id" key Return
+    wait_exit "$pid" 5 || fail "the message did not close"
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+password-lock)
+    # While the password is asked for, the saver keeps the keyboard and the
+    # pointer and stays above a window another program maps; a denied
+    # password leaves no copy of itself in the saver's memory.
+    start_x 800x600
+    mkdir -p "$tmp/pam" "$XDG_CONFIG_HOME/snakes-ladders"
+    password="Zq7-long-unusual-passphrase-XY81-kmw4-Tvb"
+    printf '#!/bin/sh\n[ "$(tr -d "\\000")" = "right one" ]\n' >"$tmp/pam/check"
+    chmod 700 "$tmp/pam/check"
+    echo "auth required pam_exec.so expose_authtok quiet $tmp/pam/check" >"$tmp/pam/snakes-ladders"
+    printf '[Control%%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/desktop.ini"
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    xdotool key a
+    prompt="$(find_window "Snakes and Ladders: password")" || fail "no password prompt"
+    wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 ||
+        fail "with the prompt up another program can grab: $("$x_probe" grabs)"
+    coproc OVER { "$x_probe" over 300 200; }
+    pids+=($OVER_PID)
+    read -r over <&"${OVER[0]}"
+    wait_for '[ "$("$x_probe" top)" = "$((prompt))" ]' 5 ||
+        fail "a window mapped later stays above the prompt (top: $("$x_probe" top), prompt: $((prompt)))"
+    echo >&"${OVER[1]}"
+    xdotool type --delay 15 "$password"
+    xdotool key Return
+    sleep 1.5
+    kill -0 "$pid" 2>/dev/null || fail "a wrong password ended the run"
+    "$memory_find" "$pid" "$password" || fail "the password is still in the saver's memory"
+    xdotool key a
+    find_window "Snakes and Ladders: password" >/dev/null || fail "no second prompt"
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the right password did not end the run"
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+xscreensaver-daemon|xsecurelock)
+    # The real hosts. The saver is on the PATH under its installed name and
+    # listed in ~/.xscreensaver as the README gives it. XScreenSaver starts
+    # no hacks for root, so as root the hosts run as nobody.
+    start_x 1024x768
+    run_as=()
+    home="$tmp/user"
+    mkdir -p "$home/bin" "$home/.config" "$home/run"
+    chmod 700 "$home/run"
+    ln -s "$saver" "$home/bin/snakes-ladders"
+    cat >"$home/.xscreensaver" <<'EOF'
+mode:		one
+selected:	0
+lock:		False
+splash:		False
+fade:		False
+unfade:		False
+timeout:	1:00:00
+programs:                                                                     \
+  "Snakes and Ladders"  snakes-ladders --root                               \n\
+
+EOF
+    if [ "$(id -u)" = 0 ]; then
+        chmod 755 "$tmp"
+        chown -R 65534:65534 "$home"
+        xhost "+si:localuser:nobody" >/dev/null
+        run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    # exec: started in the background, the host itself is $!.
+    as_user() {
+        exec "${run_as[@]}" env HOME="$home" PATH="$home/bin:$PATH" \
+            XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" "$@"
+    }
+    if [ "$case_name" = xscreensaver-daemon ]; then
+        as_user xscreensaver -no-splash -verbose >"$tmp/host.log" 2>&1 &
+        host=$!; pids+=($host)
+        wait_for '(as_user xscreensaver-command -version) >/dev/null 2>&1' 15 || fail "the daemon did not start"
+        (as_user xscreensaver-command -select 1) >/dev/null || fail "xscreensaver-command -select failed"
+    else
+        as_user env XSECURELOCK_SAVER=saver_xscreensaver XSECURELOCK_XSCREENSAVER_PATH="$home/bin" \
+            xsecurelock >"$tmp/host.log" 2>&1 &
+        host=$!; pids+=($host)
+    fi
+    wait_for '[ -n "$(descendant "$host" snakes-ladders)" ]' 15 ||
+        { tail -n 20 "$tmp/host.log"; fail "the host did not start the saver"; }
+    pid="$(descendant "$host" snakes-ladders)"
+    given="$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')"
+    [ -n "$given" ] || fail "the host gave no XSCREENSAVER_WINDOW"
+    child="$(embedded_child "$given")"
+    [ -n "$child" ] || { tail -n 20 "$tmp/host.log"; fail "the saver did not draw into the host's window"; }
+    wait_for '[ "$(colours "$given")" -gt 20 ]' 15 || fail "the host's window shows no game"
+    if [ "$case_name" = xscreensaver-daemon ]; then
+        (as_user xscreensaver-command -deactivate) >/dev/null
+    else
+        kill -TERM "$host"
+    fi
+    wait_for '! kill -0 "$pid" 2>/dev/null' 5 ||
+        { tail -n 5 "$tmp/host.log"; fail "the saver outlived its host's deactivation"; }
+    if [ "$case_name" = xscreensaver-daemon ]; then
+        (as_user xscreensaver-command -exit) >/dev/null
+    fi
+    wait_exit "$host" 5 || fail "the host did not end"
+    ! grep -q "exited abnormally" "$tmp/host.log" || { grep "abnormally" "$tmp/host.log"; fail "the host saw an abnormal exit"; }
+    ;;
+grab-retry)
+    # Another program holds the keyboard and the pointer as the saver starts;
+    # once they are free the saver takes both.
+    start_x 800x600
+    coproc HOLD { "$x_probe" hold-grabs; }
+    pids+=($HOLD_PID)
+    read -r held <&"${HOLD[0]}"
+    [ "$held" = held ] || fail "could not hold the grabs"
+    "$saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 0.5
+    echo >&"${HOLD[1]}"   # let go
+    wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 ||
+        fail "the saver did not take the input once it was free: $("$x_probe" grabs)"
+    sleep 0.5
+    xdotool key b
+    wait_exit "$pid" 5 || fail "a key did not end the run"
     ;;
 password-allow|password-deny)
     start_x 800x600
