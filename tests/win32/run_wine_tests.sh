@@ -261,6 +261,15 @@ case_preview() {
     done
     grep -q "^cursor" "$log" 2>/dev/null && { fail "the preview touched the cursor"; return; }
     note "child of the host window, its client size, ended with the host"
+    # No window by that number, or no number: refused, nothing shown.
+    local raw
+    for raw in "/p 1" "/p" "/l 99999999999"; do
+        probe run 20000 "$saver" "$raw" >"$tmp/run.out"
+        grep -qxF "exit 2" "$tmp/run.out" || { fail "[$raw]: $(cat "$tmp/run.out")"; return; }
+    done
+    [ "$(grep -c '^preview shown' "$log")" = 1 ] || { fail "embedded anyway"; return; }
+    [ "$(grep -c '^refused' "$log")" = 3 ] || { fail "not refused: $(cat "$log")"; return; }
+    note "/p 1, /p and a number beyond 32 bits are refused"
 }
 
 # The nine values under the settings key, "name=value" lines sorted.

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "back_buffer.h"
+#include "forms/form.h"
 #include "gdi_canvas.h"
 #include "registry.h"
 #include "win_text.h"
@@ -121,6 +123,68 @@ void twipMapping() {
     check(TwipMap::forDpi(0, -5).tppX() == 15, "an unusable density counts as 96 DPI");
 }
 
+// The six hatches: which pixels of a 32 x 32 red-on-white hatched square
+// are red tells the pattern, whatever its phase.
+void hatchedFills() {
+    struct Case {
+        forms::FillStyle fill;
+        const char* name;
+        bool rows, columns, up, down;  // lines along rows, columns, "/" and "\"
+    } cases[] = {
+        {forms::FillStyle::HorizontalLines, "horizontal", true, false, false, false},
+        {forms::FillStyle::VerticalLines, "vertical", false, true, false, false},
+        {forms::FillStyle::UpwardDiagonal, "upward", false, false, true, false},
+        {forms::FillStyle::DownwardDiagonal, "downward", false, false, false, true},
+        {forms::FillStyle::Cross, "cross", true, true, false, false},
+        {forms::FillStyle::DiagonalCross, "diagonal cross", false, false, true, true},
+    };
+    PictureSet pictures(nullptr);
+    FontCache fonts;
+    for (const Case& c : cases) {
+        forms::Form form("Test", 32 * 15, 32 * 15);
+        form.root().setBackColour(forms::kWhite);
+        forms::Control& shape = form.add(forms::ControlKind::Shape, "Shape1");
+        shape.setSize(32 * 15, 32 * 15);
+        shape.setBorderVisible(false);
+        shape.setFillStyle(c.fill);
+        shape.setFillColour(forms::rgb(255, 0, 0));
+        BackBuffer buffer(pictures, fonts, TwipMap(15, 15));
+        buffer.resize(form, 32, 32);
+        bool red[32][32];
+        int count = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const COLORREF p = GetPixel(buffer.dc(), x, y);
+                red[y][x] = p == RGB(255, 0, 0);
+                count += red[y][x];
+                check(red[y][x] || p == RGB(255, 255, 255),
+                      std::string(c.name) + ": a pixel neither red nor white");
+            }
+        check(count > 0 && count < 32 * 32, std::string(c.name) + ": no pattern");
+        // A full row (column, diagonal) of red exists exactly when the
+        // pattern has lines that way.
+        auto fullLine = [&](int dx, int dy) {
+            for (int start = 0; start < 32; ++start) {
+                bool all = true;
+                for (int i = 0; i < 32 && all; ++i) {
+                    int x = 0, y = 0;
+                    if (dx == 1 && dy == 0) x = i, y = start;
+                    if (dx == 0 && dy == 1) x = start, y = i;
+                    if (dx == 1 && dy == -1) x = (start + i) % 32, y = 31 - i;  // "/"
+                    if (dx == 1 && dy == 1) x = (start + i) % 32, y = i;        // "\"
+                    all = red[y][x];
+                }
+                if (all) return true;
+            }
+            return false;
+        };
+        check(fullLine(1, 0) == c.rows, std::string(c.name) + ": rows");
+        check(fullLine(0, 1) == c.columns, std::string(c.name) + ": columns");
+        check(fullLine(1, -1) == c.up, std::string(c.name) + ": upward diagonals");
+        check(fullLine(1, 1) == c.down, std::string(c.name) + ": downward diagonals");
+    }
+}
+
 void ansiText() {
     check(toAnsi("sound\\start.wav") == "sound\\start.wav", "plain text stays as it is in ANSI");
     check(narrowUtf8(widen("Zo\xC3\xAB")) == "Zo\xC3\xAB", "UTF-8 survives the round trip");
@@ -132,6 +196,7 @@ int main() {
     passwordSettingTexts();
     settingsStore();
     twipMapping();
+    hatchedFills();
     ansiText();
     if (failures == 0) std::printf("unit checks passed\n");
     std::fflush(stdout);
