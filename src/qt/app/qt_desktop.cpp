@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <system_error>
 
+#include "app/error_box.h"
 #include "app/password_change.h"
 #include "host/start_up.h"
 #include "system/desktop_settings.h"
@@ -71,7 +72,7 @@ void QtDesktop::showCursor(bool show) {
 }
 
 void QtDesktop::messageBox(const std::string& text, const std::string& caption) {
-    QMessageBox::critical(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
+    showErrorBox(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
 void QtDesktop::changePassword(std::int32_t) {

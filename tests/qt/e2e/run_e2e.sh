@@ -249,6 +249,17 @@ unknown-switch)
     xdotool windowfocus --sync "$id" key Return
     wait_exit "$pid" 5 || fail "the error box did not close"
     [ "$status" = 2 ] || fail "exit status $status"
+    # A 15,000-character command line with markup: the box stays on screen.
+    long="/x <h1>big</h1>$(printf 'word %.0s' $(seq 3000))"
+    "$saver" "$long" &
+    pid=$!; pids+=($pid)
+    id="$(find_window "Snakes and Ladders")" || fail "no error box for a long command line"
+    sleep 0.3
+    read -r w h x y <<<"$(geometry_of "$id" | tr 'x+' '  ')"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 800 ] && [ $((y + h)) -le 600 ] ||
+        fail "the error box (${w}x${h}+${x}+${y}) does not fit the 800x600 screen"
+    xdotool windowfocus --sync "$id" key Return
+    wait_exit "$pid" 5 || fail "the error box for a long command line did not close"
     ;;
 xscreensaver)
     # The window XScreenSaver hands over in XSCREENSAVER_WINDOW: the hack
