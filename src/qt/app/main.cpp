@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "app/foreign_window.h"
 #include "app/game_widget.h"
@@ -79,8 +80,11 @@ public:
             gameWindow->flushChanges(beforeBlock);
             return;
         }
+        if (optionsWindow && &form == optionsForm) {
+            optionsWindow();  // takes the form's changes itself
+            return;
+        }
         form.clearDirty();
-        if (optionsWindow && &form == optionsForm) optionsWindow();
     }
     forms::Form* gameForm = nullptr;
     GameWidget* gameWindow = nullptr;
@@ -172,14 +176,18 @@ public:
         Screen screen(rt, true);  // first, so that the log sees the first game start
         rt.app.startFullScreen();
         GameWidget& w = screen.widget;
-        w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                         Qt::X11BypassWindowManagerHint);
+        // The window covers every monitor with the form's colour, which the
+        // X server fills in; only the game's frame is drawn by this program.
+        BackdropWindow backdrop;
+        backdrop.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint);
+        backdrop.setTitle(QString::fromStdString(rt.app.window().form.root().caption()));
         // Where the core put the window, in pixels of the virtual desktop.
         const forms::Rect& place = rt.app.windowPlace();
         const auto px = [&rt](forms::Twips t) {
             return static_cast<int>(std::lround(t / rt.desktop.twipsPerPixel));
         };
-        w.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
+        backdrop.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
 
         // Nothing reaches other windows while the saver runs, and nothing
         // covers it. The grabs are taken once the window is on screen and
@@ -201,7 +209,8 @@ public:
             w.activateWindow();
             lock.start();
         };
-        w.show();
+        w.showOver(backdrop);
+        backdrop.show();
         screen.driver.reschedule();
         const int rc = QApplication::exec();
         rt.app.unloadWindow();
@@ -261,8 +270,26 @@ private:
 
 }  // namespace
 
+// Qt aborts when it cannot open the X display it is to use; say so plainly
+// and end with status 2 instead.
+bool xDisplayOpens() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;  // not ours to check
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool opens = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return opens;
+}
+
 int main(int argc, char** argv) {
     installSignalHandlers();
+    if (!xDisplayOpens()) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "snakes-ladders: cannot open the X display %s\n",
+                     display && *display ? display : "(DISPLAY is not set)");
+        return 2;
+    }
     CommandLine commandLine;
     // The raw command line, as the host passed it.
     for (int i = 1; i < argc; ++i) {

@@ -217,6 +217,13 @@ bad-window)
         [ "$status" = 2 ] || fail "'$args' gave exit status $status, not 2"
         [ "$(wc -l <"$tmp/err")" = 1 ] || fail "'$args' did not explain itself in one line"
     done
+    # No display to open: a plain complaint, not an abort.
+    for display in "" ":4711"; do
+        DISPLAY="$display" timeout 10 "$saver" /s 2>"$tmp/err"
+        status=$?
+        [ "$status" = 2 ] || fail "DISPLAY='$display' gave exit status $status, not 2"
+        [ "$(wc -l <"$tmp/err")" = 1 ] || { cat "$tmp/err"; fail "DISPLAY='$display' did not explain itself in one line"; }
+    done
     ;;
 options)
     start_x 1024x768
