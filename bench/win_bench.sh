@@ -23,6 +23,8 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A signal ends the run through the clean-up above.
+trap "exit 1" INT TERM HUP
 ticks=$(getconf CLK_TCK)
 cpu_of() { awk -v t="$ticks" '{printf "%.2f", ($14 + $15) / t}' "/proc/$1/stat"; }
 mem_of() {  # "RSS PRIVATE_DIRTY PRIVATE_CLEAN" in kB
@@ -41,10 +43,13 @@ start_display() {
 }
 stop_display() { kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; xpid=""; }
 
-report() {  # name pid [extra pid]
+# CPU seconds spent since a reading taken at the start.
+since() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", b - a}'; }
+
+report() {  # name pid [wineserver pid]; X server and wineserver counted from the start
     local name=$1 pid=$2 extra=${3:-} cpu mem xcpu ecpu=""
-    cpu=$(cpu_of "$pid"); mem=$(mem_of "$pid"); xcpu=$(cpu_of "$xpid")
-    [ -n "$extra" ] && ecpu=" + wineserver $(cpu_of "$extra") s"
+    cpu=$(cpu_of "$pid"); mem=$(mem_of "$pid"); xcpu=$(since "$xcpu0" "$(cpu_of "$xpid")")
+    [ -n "$extra" ] && ecpu=" + wineserver $(since "$scpu0" "$(cpu_of "$extra")") s"
     read -r rss dirty clean <<<"$mem"
     printf '%-22s CPU %6s s%s, X server %6s s; RSS %6d kB, private dirty %6d kB, private clean %6d kB\n' \
         "$name" "$cpu" "$ecpu" "$xcpu" "$rss" "$dirty" "$clean"
@@ -70,10 +75,10 @@ done
 [ -n "$pid" ] || { echo "the saver did not start"; exit 1; }
 server=$(pgrep -f "wineserver" | head -n1 || true)
 xcpu0=$(cpu_of "$xpid")
+scpu0=$(cpu_of "$server")
 sleep "$seconds"
-echo "$seconds s of /s at $size:"
+echo "$seconds s of /s at $size (CPU seconds of the program; of wineserver and the X server since the start):"
 report "SnakesLadders.scr/Wine" "$pid" "$server"
-echo "  (X server CPU before the saver started: $xcpu0 s)"
 wineserver -k 2>/dev/null || true
 stop_display
 
@@ -82,6 +87,7 @@ if [ -x "$linux_saver" ]; then
     start_display
     export XDG_CONFIG_HOME="$tmp/config"
     mkdir -p "$XDG_CONFIG_HOME"
+    xcpu0=$(cpu_of "$xpid")
     QT_QPA_PLATFORM=xcb "$linux_saver" /s >/dev/null 2>&1 &
     lpid=$!
     sleep "$seconds"

@@ -28,6 +28,8 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A signal ends the run through the clean-up above.
+trap "exit 1" INT TERM HUP
 
 failures=0
 current=""
