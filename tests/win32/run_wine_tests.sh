@@ -5,7 +5,7 @@
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
 # Cases: units errorbox fullscreen fullscreen-dpi144 preview options-ok
-#        options-nosound options-cancel
+#        options-sound options-nosound options-cancel
 #        password-fail-then-pass password-missing change-password
 set -u
 
@@ -13,7 +13,7 @@ scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
 [ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 preview options-ok
-                                 options-nosound options-cancel
+                                 options-sound options-nosound options-cancel
                                  password-fail-then-pass password-missing change-password)
 
 tmp="$(mktemp -d)"
@@ -299,6 +299,32 @@ case_options_ok() {
     note "OK wrote the nine values, the typed creator exactly"
 }
 
+case_options_sound() {
+    start_saver /c
+    probe wait-window "$options_caption" 20000 >/dev/null ||
+        { fail "no options dialog"; stop_saver; return; }
+    # Sound off at first: Test Sound shows, disabled.
+    [ "$(probe state "$options_caption" "Test Sound")" = "shown 1 enabled 0" ] ||
+        { fail "Test Sound with sound off: $(probe state "$options_caption" "Test Sound")"; stop_saver; return; }
+    probe click "$options_caption" "On" >/dev/null
+    local state=""
+    for _ in $(seq 100); do
+        state="$(probe state "$options_caption" "Test Sound")"
+        [ "$state" = "shown 1 enabled 1" ] && break
+        sleep 0.05
+    done
+    [ "$state" = "shown 1 enabled 1" ] || { fail "On did not enable Test Sound: $state"; stop_saver; return; }
+    probe click "$options_caption" "Test Sound" >/dev/null
+    wait_log '^sound .*\\sound\\start\.wav$' || { fail "Test Sound played nothing"; stop_saver; return; }
+    probe select "$options_caption" 2 "Walk2" >/dev/null || { fail "select Walk2"; stop_saver; return; }
+    probe click "$options_caption" "OK" >/dev/null
+    saver_ended || { fail "OK did not end the program"; stop_saver; return; }
+    local got
+    got="$(stored_settings | grep -E '^(Music|Walk)=' | tr '\n' ' ')"
+    [ "$got" = "Music=1 Walk=2 " ] || { fail "stored $got"; return; }
+    note "On enables Test Sound, which plays the start cue; OK stores Music 1 and the walk"
+}
+
 case_options_nosound() {
     rm -rf "$install/sound"
     start_saver /c
@@ -306,7 +332,7 @@ case_options_nosound() {
         { fail "no options dialog"; stop_saver; return; }
     local what
     for what in "On" "Off" "Test Sound"; do
-        [ "$(probe shown "$options_caption" "$what")" = 0 ] ||
+        probe state "$options_caption" "$what" | grep -q "^shown 0" ||
             { fail "'$what' shows without the sound folder"; stop_saver; return; }
     done
     probe click "$options_caption" "OK" >/dev/null

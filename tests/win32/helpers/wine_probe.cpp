@@ -17,8 +17,8 @@
 //   wine_probe select CAPTION N ITEM        selects ITEM in the Nth list
 //   wine_probe type CAPTION N TEXT          types TEXT into the Nth list
 //   wine_probe list-text CAPTION N          the Nth list's text
-//   wine_probe shown CAPTION TEXT           1 when the control captioned TEXT
-//                                           shows, 0 when it is hidden
+//   wine_probe state CAPTION TEXT           "shown S enabled E" of the control
+//                                           captioned TEXT (1 or 0 each)
 //
 // Exit status 0 when what was asked held, 1 otherwise.
 #include <windows.h>
@@ -343,12 +343,13 @@ int cmdListText(const std::wstring& caption, int n) {
     return 0;
 }
 
-int cmdShown(const std::wstring& caption, const std::wstring& text) {
+int cmdState(const std::wstring& caption, const std::wstring& text) {
     HWND dialog = FindWindowW(nullptr, caption.c_str());
     if (!dialog) return fail("no such window");
     HWND control = childWithText(dialog, text);
     if (!control) return fail("no such control");
-    std::printf("%d\n", IsWindowVisible(control) ? 1 : 0);
+    std::printf("shown %d enabled %d\n", IsWindowVisible(control) ? 1 : 0,
+                IsWindowEnabled(control) ? 1 : 0);
     return 0;
 }
 
@@ -373,7 +374,7 @@ int main(int argc, char** argv) {
     else if (cmd == "select") rc = cmdSelect(arg(2), num(3), arg(4));
     else if (cmd == "type") rc = cmdType(arg(2), num(3), arg(4));
     else if (cmd == "list-text") rc = cmdListText(arg(2), num(3));
-    else if (cmd == "shown") rc = cmdShown(arg(2), arg(3));
+    else if (cmd == "state") rc = cmdState(arg(2), arg(3));
     else rc = fail("unknown command");
     std::fflush(stdout);
     return rc;
