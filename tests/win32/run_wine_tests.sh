@@ -4,7 +4,7 @@
 # SCR_DIR holds SnakesLadders.scr, its sound folder and test-helpers/
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
-# Cases: units errorbox fullscreen fullscreen-dpi144 preview options-ok
+# Cases: units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse preview options-ok
 #        options-sound options-nosound options-cancel
 #        password-fail-then-pass password-missing change-password
 set -u
@@ -12,7 +12,7 @@ set -u
 scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 preview options-ok
+[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse preview options-ok
                                  options-sound options-nosound options-cancel
                                  password-fail-then-pass password-missing change-password)
 
@@ -184,7 +184,7 @@ case_errorbox() {
 # Pixel (x, y) of the screen, "RRGGBB".
 pixel() { probe pixel "$1" "$2"; }
 
-# Where square s is sampled, in pixels, at tpp twips a pixel on the
+# Where square s is sampled, in pixels, at num/den twips a pixel on the
 # 1024 x 768 screen: the game start centres the 12000 x 9000-twip board on
 # the screen's size in twips, so the board frame sits at
 # ((1024 tpp - 12000) / 2, (768 tpp - 9000) / 2); square s lies at
@@ -192,12 +192,12 @@ pixel() { probe pixel "$1" "$2"; }
 # back. Sampled 90 twips in from its top left corner: inside its border,
 # clear of its number and of the tokens.
 square_xy() {
-    local s=$1 tpp=$2 row col fx fy
-    fx=$(( (1024 * tpp - 12000) / 2 ))
-    fy=$(( (768 * tpp - 9000) / 2 ))
+    local s=$1 num=$2 den=${3:-1} row col fx fy
+    fx=$(( (1024 * num / den - 12000) / 2 ))
+    fy=$(( (768 * num / den - 9000) / 2 ))
     row=$(( (s - 1) / 10 ))
     if [ $((row % 2)) -eq 0 ]; then col=$(( s - 1 - 10 * row )); else col=$(( 10 * (row + 1) - s )); fi
-    echo "$(( (fx + 360 + 840 * col + 90) / tpp )) $(( (fy + 7800 - 840 * row + 90) / tpp ))"
+    echo "$(( (fx + 360 + 840 * col + 90) * den / num )) $(( (fy + 7800 - 840 * row + 90) * den / num ))"
 }
 
 # Runs /s with the Flag colouring on the deep blue backdrop (fixed colours:
@@ -231,6 +231,59 @@ case_fullscreen_dpi144() {
         "$(square_xy 52 10) FFFFFF square-52" "$(square_xy 32 10) FFFFFF square-32" \
         "$(square_xy 75 10) FF8000 square-75" "$(square_xy 86 10) FF8000 square-86" || return
     note "at 144 DPI the squares lie where 10 twips a pixel puts them"
+    press_until "^end" || { fail "a key did not end the run"; stop_saver; return; }
+    saver_ended || fail "the process did not end"
+}
+
+# Repeats a probe command until $1 shows in the saver's log.
+probe_until() {
+    local want=$1
+    shift
+    for _ in $(seq 40); do
+        probe "$@" >/dev/null
+        for _ in $(seq 10); do
+            grep -q -- "$want" "$log" 2>/dev/null && return 0
+            sleep 0.05
+        done
+    done
+    return 1
+}
+
+case_mouse() {
+    # A real move (more than a twip either way) ends the run; so does a click.
+    # The first move over the window only records where the mouse is.
+    local round
+    for round in move click; do
+        rm -f "$log"
+        start_saver /s
+        wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+        if [ "$round" = move ]; then
+            local x=10
+            for _ in $(seq 40); do
+                x=$(( x == 10 ? 40 : 10 ))
+                probe mouse "$title" "$x" 20 >/dev/null
+                sleep 0.2
+                grep -qx "end" "$log" && break
+            done
+        else
+            probe_until "^end" press "$title" 10 20
+        fi
+        grep -qx "end" "$log" || { fail "a mouse $round did not end the run"; stop_saver; return; }
+        saver_ended || { fail "the process did not end"; stop_saver; return; }
+        note "a mouse $round ends the run"
+    done
+}
+
+case_fullscreen_dpi192() {
+    # 200 %: 192 dots per inch, 7.5 twips a pixel, a ratio that is no whole
+    # number.
+    reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f
+    fullscreen_run \
+        "$(square_xy 11 15 2) 00C000 square-11" "$(square_xy 26 15 2) 00C000 square-26" \
+        "$(square_xy 35 15 2) 000080 square-35" "$(square_xy 44 15 2) 000080 square-44" \
+        "$(square_xy 52 15 2) FFFFFF square-52" "$(square_xy 68 15 2) FFFFFF square-68" \
+        "$(square_xy 73 15 2) FF8000 square-73" "$(square_xy 77 15 2) FF8000 square-77" || return
+    note "at 192 DPI the squares lie where 7.5 twips a pixel puts them"
     press_until "^end" || { fail "a key did not end the run"; stop_saver; return; }
     saver_ended || fail "the process did not end"
 }

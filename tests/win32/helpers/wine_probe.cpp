@@ -13,6 +13,8 @@
 //   wine_probe pixel X Y                    the screen's colour there, RRGGBB
 //   wine_probe screenshot FILE.bmp          the whole screen as a bitmap file
 //   wine_probe key CAPTION                  a key press to that window
+//   wine_probe mouse CAPTION X Y            moves the mouse there, over that window
+//   wine_probe press CAPTION X Y            a left click there
 //   wine_probe click CAPTION TEXT           presses the button captioned TEXT
 //   wine_probe select CAPTION N ITEM        selects ITEM in the Nth list
 //   wine_probe type CAPTION N TEXT          types TEXT into the Nth list
@@ -24,6 +26,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -285,6 +288,28 @@ int cmdKey(const std::wstring& caption) {
     return 0;
 }
 
+void mouseInput(int x, int y, DWORD buttons) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    // Absolute places run from 0 to 65535 over the primary screen.
+    in.mi.dx = static_cast<LONG>((x * 65535LL) / std::max(1, GetSystemMetrics(SM_CXSCREEN) - 1));
+    in.mi.dy = static_cast<LONG>((y * 65535LL) / std::max(1, GetSystemMetrics(SM_CYSCREEN) - 1));
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendInput(1, &in, sizeof(INPUT));
+}
+
+int cmdMouse(const std::wstring& caption, int x, int y, bool click) {
+    HWND h = FindWindowW(nullptr, caption.c_str());
+    if (!h) return fail("no such window");
+    SetForegroundWindow(h);
+    mouseInput(x, y, 0);
+    if (click) {
+        mouseInput(x, y, MOUSEEVENTF_LEFTDOWN);
+        mouseInput(x, y, MOUSEEVENTF_LEFTUP);
+    }
+    return 0;
+}
+
 HWND childWithText(HWND parent, const std::wstring& text) {
     for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
         if (textOf(c) == text) return c;
@@ -370,6 +395,8 @@ int main(int argc, char** argv) {
     else if (cmd == "pixel") rc = cmdPixel(num(2), num(3));
     else if (cmd == "screenshot") rc = cmdScreenshot(arg(2));
     else if (cmd == "key") rc = cmdKey(arg(2));
+    else if (cmd == "mouse") rc = cmdMouse(arg(2), num(3), num(4), false);
+    else if (cmd == "press") rc = cmdMouse(arg(2), num(3), num(4), true);
     else if (cmd == "click") rc = cmdClick(arg(2), arg(3));
     else if (cmd == "select") rc = cmdSelect(arg(2), num(3), arg(4));
     else if (cmd == "type") rc = cmdType(arg(2), num(3), arg(4));
