@@ -27,13 +27,15 @@ GameWidget::GameWidget(App& app, const PictureSet& pictures, TwipMapping mapping
 void GameWidget::flushChanges(bool now) {
     forms::Form& form = app_.window().form;
     if (form.dirty().empty()) return;
+    if (backdrop_) followFrame();
     QRegion region;
     for (const forms::Rect& r : form.dirty()) {
         if (design_)  // a scaled edge may touch one more pixel
             region += fit_.mapRect(QRectF(mapping_.rect(r))).toAlignedRect().adjusted(-1, -1, 1, 1);
         else
-            region += mapping_.rect(r);
+            region += mapping_.rect(r).translated(-offset_);
     }
+    if (backdrop_) region &= rect();
     form.clearDirty();
     if (now && isVisible())
         repaint(region);
@@ -44,6 +46,34 @@ void GameWidget::flushChanges(bool now) {
 void GameWidget::fitInto(QSize design) {
     design_ = design.isEmpty() ? QSize(1, 1) : design;
     placeFitted();
+    update();
+}
+
+void GameWidget::showOver(BackdropWindow& backdrop) {
+    backdrop_ = &backdrop;
+    winId();
+    windowHandle()->setParent(&backdrop);
+    backdrop.onPointer = [this](App::Pointer what, QPointF at) {
+        pointer(what, at - QPointF(offset_));
+    };
+    backdrop.onKey = [this](int key) {
+        if (!takesInput_) return;
+        app_.keyDown(key);
+        handled();
+    };
+    followFrame();
+    app_.window().form.clearDirty();
+    show();
+}
+
+void GameWidget::followFrame() {
+    const forms::Control& frame = *app_.window().fr1;
+    const forms::Colour c = app_.window().form.root().backColour();
+    backdrop_->setColour(QColor(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)));
+    const QRect place = mapping_.rect(frame.bounds());
+    if (place == QRect(offset_, size())) return;
+    offset_ = place.topLeft();
+    setGeometry(place);
     update();
 }
 
@@ -79,8 +109,8 @@ void GameWidget::paintEvent(QPaintEvent* event) {
                 paintArea(painter, app_.window().form, pictures_, mapping_.twips(area), mapping_);
         }
     } else {
-        for (const QRect& r : event->region())
-            paintArea(painter, app_.window().form, pictures_, mapping_.twips(r), mapping_);
+        // Over a backdrop this widget's pixels lie at offset_ in the form's.
+        paintPart(painter, app_.window().form, pictures_, offset_, event->region(), mapping_);
     }
     if (!painted_) {
         painted_ = true;
@@ -90,6 +120,7 @@ void GameWidget::paintEvent(QPaintEvent* event) {
 
 void GameWidget::pointer(App::Pointer what, QPointF at) {
     if (!takesInput_) return;
+    at += QPointF(offset_);
     const auto x = static_cast<forms::Twips>(std::lround(at.x() * mapping_.twipsPerPixelX()));
     const auto y = static_cast<forms::Twips>(std::lround(at.y() * mapping_.twipsPerPixelY()));
     app_.pointer(what, x, y);
@@ -114,6 +145,10 @@ void GameWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void GameWidget::resizeEvent(QResizeEvent*) {
+    if (backdrop_) {  // the frame's size, not the form's
+        update();
+        return;
+    }
     if (design_) {
         placeFitted();
         update();

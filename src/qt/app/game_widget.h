@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/backdrop_window.h"
 #include "canvas/pictures.h"
 #include "canvas/qt_canvas.h"
 #include "host/app.h"
@@ -32,6 +33,13 @@ public:
     // top-left corner and follows the widget's size.
     void fitInto(QSize design);
 
+    // The full-screen run: this widget shows only the game's frame, in a
+    // window of its own over the backdrop, which shows the form's own colour
+    // everywhere else; it follows the frame where the game moves it, and
+    // the backdrop follows the form's colour. Input over the backdrop comes
+    // here too. The pixels on screen are those of the whole form.
+    void showOver(BackdropWindow& backdrop);
+
     // Called after every input event and resize the core has handled.
     std::function<void()> afterInput;
     // Called when the window is first shown on screen.
@@ -50,6 +58,9 @@ private:
     void pointer(App::Pointer what, QPointF at);
     void handled();
     void placeFitted();
+    // Over a backdrop: moves to where the frame is, and passes on the
+    // form's colour.
+    void followFrame();
 
     App& app_;
     const PictureSet& pictures_;
@@ -60,6 +71,8 @@ private:
     QTransform fit_;   // design pixels to widget pixels
     QRect fitted_;     // where the game window shows, in widget pixels
     QRect inner_;      // the pixels it covers whole
+    BackdropWindow* backdrop_ = nullptr;
+    QPoint offset_;    // over a backdrop: where this widget's pixels lie in the form's
 };
 
 }  // namespace snakes::qt

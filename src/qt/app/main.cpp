@@ -197,6 +197,9 @@ public:
         const QString user = QString::fromStdString(currentUserName());
         rt.desktop.verify = [&] {
             PasswordPrompt prompt(user, &w);
+            // It belongs to the saver's outermost window, the backdrop.
+            prompt.winId();
+            prompt.windowHandle()->setTransientParent(&backdrop);
             prompt.shown = [&lock](PasswordPrompt& p) { lock.setPrompt(&p); };
             const bool passed = prompt.ask() && pam.check(currentUserName(), prompt.secret());
             prompt.wipe();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -115,8 +116,12 @@ void ScreenLock::raise() {
     xcb_connection_t* c = connection();
     if (!c) return;
     const uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(c, static_cast<xcb_window_t>(saver_->winId()), XCB_CONFIG_WINDOW_STACK_MODE,
-                         &above);
+    // The saver's window may lie inside another of this program's (its
+    // backdrop): the outermost one is what stacks among other programs'.
+    QWindow* top = saver_->window()->windowHandle();
+    while (top && top->parent()) top = top->parent();
+    const auto topWindow = static_cast<xcb_window_t>(top ? top->winId() : saver_->winId());
+    xcb_configure_window(c, topWindow, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     if (prompt_)
         xcb_configure_window(c, static_cast<xcb_window_t>(prompt_->winId()),
                              XCB_CONFIG_WINDOW_STACK_MODE, &above);

@@ -334,6 +334,15 @@ void paintArea(QPainter& painter, const forms::Form& form, const PictureSet& pic
     forms::paintForm(form, canvas, area);
 }
 
+void paintPart(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
+               QPoint origin, const QRegion& region, const TwipMapping& mapping) {
+    painter.save();
+    painter.translate(-origin);
+    for (const QRect& r : region)
+        paintArea(painter, form, pictures, mapping.twips(r.translated(origin)), mapping);
+    painter.restore();
+}
+
 QImage renderForm(const forms::Form& form, const PictureSet& pictures, QSize pixels,
                   double twipsPerPixelX, double twipsPerPixelY) {
     if (pixels.isEmpty() || pixels.width() > kLargestImageSide ||

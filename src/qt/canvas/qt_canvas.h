@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QStaticText>
 #include <span>
@@ -80,6 +81,13 @@ private:
 // Paints the part of a form inside area (twips) through painter.
 void paintArea(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
                const forms::Rect& area, const TwipMapping& mapping);
+
+// Paints the form into a painter whose pixel (0, 0) shows the form's pixel
+// `origin`, only within region (in the painter's pixels): a window that shows
+// one part of the form, its frame say, draws exactly the pixels the whole
+// form has there.
+void paintPart(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
+               QPoint origin, const QRegion& region, const TwipMapping& mapping);
 
 // The whole form on a new image of the given size; pixels outside the form's
 // client area are black. An empty or oversized request gives a null image.

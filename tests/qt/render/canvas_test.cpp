@@ -235,3 +235,53 @@ TEST(Pictures, DecodedOnlyWhenDrawnAndKeptAtTheDrawnSize) {
 
 }  // namespace
 }  // namespace snakes::testing
+
+namespace snakes::testing {
+namespace {
+
+// The full-screen window shows only the board frame in pixels of its own,
+// over a backdrop the X server fills with the form's colour: together they
+// show exactly the pixels of the whole form.
+class FramePart : public ::testing::TestWithParam<double> {};
+INSTANTIATE_TEST_SUITE_P(Densities, FramePart, ::testing::Values(15.0, 7.5, 1440.0 / 144));
+
+TEST_P(FramePart, OverTheBackdropMatchesTheWholeForm) {
+    const double tpp = GetParam();
+    const qt::TwipMapping mapping(tpp, tpp);
+    struct Moment {
+        const char* what;
+        std::initializer_list<std::pair<std::string, std::string>> stored;
+        std::int64_t ms;
+        std::optional<std::int64_t> games;  // or until this many games have ended
+    };
+    const Moment moments[] = {
+        {"the first game's start", {}, 0, {}},
+        {"mid-game, a backdrop colour", {{"Background Colour", "5"}}, 40000, {}},
+        {"the result panel", {{"Creator", "Vey"}}, 24LL * 3600 * 1000, 1},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        SaverRun run(m.stored);
+        run.play(m.ms, m.games);
+        const Picture whole(run.form(), tpp);
+        const QRect frame = mapping.rect(run.window().fr1->bounds());
+
+        QImage shown(whole.image.size(), QImage::Format_RGB32);
+        const Colour back = run.form().root().backColour();
+        shown.fill(QColor(forms::redOf(back), forms::greenOf(back), forms::blueOf(back)));
+        QImage part(frame.size(), QImage::Format_RGB32);
+        part.fill(Qt::magenta);
+        {
+            QPainter p(&part);
+            qt::paintPart(p, run.form(), pictures(), frame.topLeft(), QRegion(part.rect()), mapping);
+        }
+        {
+            QPainter p(&shown);
+            p.drawImage(frame.topLeft(), part);
+        }
+        EXPECT_EQ(shown, whole.image);
+    }
+}
+
+}  // namespace
+}  // namespace snakes::testing
