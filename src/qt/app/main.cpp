@@ -80,8 +80,11 @@ public:
             gameWindow->flushChanges(beforeBlock);
             return;
         }
+        if (optionsWindow && &form == optionsForm) {
+            optionsWindow();  // takes the form's changes itself
+            return;
+        }
         form.clearDirty();
-        if (optionsWindow && &form == optionsForm) optionsWindow();
     }
     forms::Form* gameForm = nullptr;
     GameWidget* gameWindow = nullptr;
@@ -173,14 +176,18 @@ public:
         Screen screen(rt, true);  // first, so that the log sees the first game start
         rt.app.startFullScreen();
         GameWidget& w = screen.widget;
-        w.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                         Qt::X11BypassWindowManagerHint);
+        // The window covers every monitor with the form's colour, which the
+        // X server fills in; only the game's frame is drawn by this program.
+        BackdropWindow backdrop;
+        backdrop.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint);
+        backdrop.setTitle(QString::fromStdString(rt.app.window().form.root().caption()));
         // Where the core put the window, in pixels of the virtual desktop.
         const forms::Rect& place = rt.app.windowPlace();
         const auto px = [&rt](forms::Twips t) {
             return static_cast<int>(std::lround(t / rt.desktop.twipsPerPixel));
         };
-        w.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
+        backdrop.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
 
         // Nothing reaches other windows while the saver runs, and nothing
         // covers it. The grabs are taken once the window is on screen and
@@ -190,6 +197,9 @@ public:
         const QString user = QString::fromStdString(currentUserName());
         rt.desktop.verify = [&] {
             PasswordPrompt prompt(user, &w);
+            // It belongs to the saver's outermost window, the backdrop.
+            prompt.winId();
+            prompt.windowHandle()->setTransientParent(&backdrop);
             prompt.shown = [&lock](PasswordPrompt& p) { lock.setPrompt(&p); };
             const bool passed = prompt.ask() && pam.check(currentUserName(), prompt.secret());
             prompt.wipe();
@@ -202,7 +212,8 @@ public:
             w.activateWindow();
             lock.start();
         };
-        w.show();
+        w.showOver(backdrop);
+        backdrop.show();
         screen.driver.reschedule();
         const int rc = QApplication::exec();
         rt.app.unloadWindow();
