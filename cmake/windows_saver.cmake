@@ -26,6 +26,14 @@ ExternalProject_Add(snakes_win32
   # The sub-build knows its own sources: let it decide what is out of date.
   BUILD_ALWAYS ON)
 
+if(SNAKES_TESTS)
+  add_test(NAME win32.imports
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/win32/check_imports.sh
+                   ${SNAKES_WIN32_DIR}/SnakesLadders.scr
+                   ${SNAKES_WIN32_DIR}/test-helpers/password.cpl)
+  set_tests_properties(win32.imports PROPERTIES PASS_REGULAR_EXPRESSION "system DLLs only")
+endif()
+
 find_program(SNAKES_WINE NAMES wine)
 find_program(SNAKES_XVFB NAMES Xvfb)
 if(SNAKES_TESTS AND SNAKES_WINE AND SNAKES_XVFB)
