@@ -4,7 +4,7 @@
 # SCR_DIR holds SnakesLadders.scr, its sound folder and test-helpers/
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
-# Cases: units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse preview options-ok
+# Cases: units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse second-copy preview options-ok
 #        options-sound options-nosound options-cancel
 #        password-fail-then-pass password-missing change-password
 set -u
@@ -12,7 +12,7 @@ set -u
 scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse preview options-ok
+[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse second-copy preview options-ok
                                  options-sound options-nosound options-cancel
                                  password-fail-then-pass password-missing change-password)
 
@@ -272,6 +272,34 @@ case_mouse() {
         saver_ended || { fail "the process did not end"; stop_saver; return; }
         note "a mouse $round ends the run"
     done
+}
+
+case_second_copy() {
+    start_saver /s
+    local first=$saver_pid
+    wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    # Beside the first copy, a second one runs too...
+    probe run 20000 "$saver" "/s" >"$tmp/run.out" &
+    local second=$!
+    for _ in $(seq 400); do
+        [ "$(grep -c '^full screen shown' "$log")" = 2 ] && break
+        sleep 0.05
+    done
+    [ "$(grep -c '^full screen shown' "$log")" = 2 ] || { fail "the second copy did not run"; stop_saver; return; }
+    note "two full-screen runs side by side both run"
+    # ...unless a window captioned "Running Screen Saver" is on the desktop.
+    probe hold "Running Screen Saver" 20000 >"$tmp/hold.out" &
+    local holder=$!
+    for _ in $(seq 200); do grep -qs held "$tmp/hold.out" && break; sleep 0.05; done
+    probe run 20000 "$saver" "/s" >"$tmp/run3.out"
+    grep -qxF "exit 0" "$tmp/run3.out" || { fail "third copy: $(cat "$tmp/run3.out")"; stop_saver; return; }
+    grep -q "^another saver is running" "$log" || { fail "the third copy ran"; stop_saver; return; }
+    [ "$(grep -c '^full screen shown' "$log")" = 2 ] || { fail "the third copy showed a window"; stop_saver; return; }
+    kill "$holder" 2>/dev/null
+    saver_pid=$first
+    stop_saver
+    wait "$second" 2>/dev/null
+    note "with a window captioned \"Running Screen Saver\" a further copy ends at once"
 }
 
 case_fullscreen_dpi192() {

@@ -10,6 +10,7 @@
 //                                           its name; prints the exit code
 //   wine_probe preview EXE MS               hosts EXE /p in a window of its own,
 //                                           checks the child, closes the host
+//   wine_probe hold CAPTION MS              shows a window so captioned for MS ms
 //   wine_probe pixel X Y                    the screen's colour there, RRGGBB
 //   wine_probe screenshot FILE.bmp          the whole screen as a bitmap file
 //   wine_probe key CAPTION                  a key press to that window
@@ -228,6 +229,27 @@ int cmdPreview(const std::wstring& exe, DWORD ms) {
     return rc;
 }
 
+int cmdHold(const std::wstring& caption, DWORD ms) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = hostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ProbeHeldWindow";
+    RegisterClassW(&wc);
+    HWND h = CreateWindowW(L"ProbeHeldWindow", caption.c_str(), WS_OVERLAPPED, 0, 0, 50, 50,
+                           nullptr, nullptr, wc.hInstance, nullptr);
+    if (!h) return fail("cannot make the window");
+    std::printf("held\n");
+    std::fflush(stdout);
+    const ULONGLONG until = GetTickCount64() + ms;
+    while (GetTickCount64() < until) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+    DestroyWindow(h);
+    return 0;
+}
+
 int cmdPixel(int x, int y) {
     HDC screen = GetDC(nullptr);
     const COLORREF c = GetPixel(screen, x, y);
@@ -392,6 +414,7 @@ int main(int argc, char** argv) {
     else if (cmd == "box") rc = cmdBox(arg(2), static_cast<DWORD>(num(3)));
     else if (cmd == "run") rc = cmdRun(static_cast<DWORD>(num(2)), arg(3), arg(4));
     else if (cmd == "preview") rc = cmdPreview(arg(2), static_cast<DWORD>(num(3)));
+    else if (cmd == "hold") rc = cmdHold(arg(2), static_cast<DWORD>(num(3)));
     else if (cmd == "pixel") rc = cmdPixel(num(2), num(3));
     else if (cmd == "screenshot") rc = cmdScreenshot(arg(2));
     else if (cmd == "key") rc = cmdKey(arg(2));
