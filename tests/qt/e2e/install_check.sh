@@ -27,17 +27,22 @@ prefix="$tmp/prefix"
 DESTDIR="$tmp/dest" install_into "$prefix" "$tmp/manifest1"
 outside="$(find "$tmp/dest" \( -type f -o -type l \) ! -path "$tmp/dest$prefix/*")"
 [ -z "$outside" ] || fail "written outside the prefix: $outside"
-for f in lib/snakes-ladders/snakes-ladders bin/snakes-ladders libexec/xscreensaver/snakes-ladders \
+# The program's folder follows the configured library folder (lib, or
+# lib/<multiarch> for a /usr prefix).
+home="$(grep -m1 '/snakes-ladders/snakes-ladders$' "$tmp/manifest1")"
+[ -n "$home" ] || fail "the manifest lists no program"
+home="$(dirname "${home#"$prefix"/}")"
+for f in "$home/snakes-ladders" bin/snakes-ladders libexec/xscreensaver/snakes-ladders \
          share/xscreensaver/config/snakes-ladders.xml etc/pam.d/snakes-ladders; do
     [ -e "$tmp/dest$prefix/$f" ] || [ -L "$tmp/dest$prefix/$f" ] || fail "$f not installed"
 done
-ls "$tmp/dest$prefix/lib/snakes-ladders/sound/"*.wav >/dev/null 2>&1 || fail "no sound folder beside the program"
+ls "$tmp/dest$prefix/$home/sound/"*.wav >/dev/null 2>&1 || fail "no sound folder beside the program"
 
 # 2. Into a home folder, without root's places: the links work and the
 # manifest lists everything that was made.
 prefix="$tmp/home/.local"
 install_into "$prefix" "$tmp/manifest2"
-program="$prefix/lib/snakes-ladders/snakes-ladders"
+program="$prefix/$home/snakes-ladders"
 [ -x "$program" ] || fail "no program in $program"
 for link in "$prefix/bin/snakes-ladders" "$prefix/libexec/xscreensaver/snakes-ladders"; do
     [ "$(readlink -f "$link")" = "$program" ] || fail "$link does not lead to the program"
