@@ -31,4 +31,4 @@ read -r r0 d0 <<<"$first"
 read -r r1 d1 <<<"$last"
 echo "growth: rss $((r1 - r0)) kB, private dirty $((d1 - d0)) kB over $((minutes * speed / 60)) simulated hours"
 xdotool key space
-wait_exit "$saver_pid" 10 || { echo "a key did not end the saver" >&2; exit 1; }
+wait_exit "$faketime_pid" 10 || { echo "a key did not end the saver" >&2; exit 1; }

@@ -46,16 +46,32 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset XSCREENSAVER_WINDOW
 
-# Starts a virtual display (WxH) and waits until it answers.
+# Starts a virtual display (WxH) and waits until it answers. It takes a
+# display number of its own, far from the low numbers that servers started
+# with -displayfd share, and from any number whose lock or socket exists.
 start_x() {
-    rm -f "$tmp/display"
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$tmp/display" \
-        2>>"$tmp/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-    [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$tmp/display")"
-    wait_for "xdpyinfo >/dev/null 2>&1" 10 || { echo "the display does not answer" >&2; exit 1; }
+    local n=$((900 + $$ % 900))
+    for _ in $(seq 40); do
+        n=$((n + 1))
+        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
+        Xvfb ":$n" -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 2>>"$tmp/xvfb.log" &
+        xvfb_pid=$!
+        export DISPLAY=":$n"
+        wait_for "xdpyinfo >/dev/null 2>&1 || ! kill -0 $xvfb_pid 2>/dev/null" 10
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -9 "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    echo "Xvfb did not start" >&2
+    exit 1
+}
+
+# Why the display went away, when it did.
+display_gone() {
+    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "the virtual display ($DISPLAY) ended; Xvfb said:" >&2
+        tail -n 5 "$tmp/xvfb.log" >&2
+    fi
 }
 
 # Waits up to $2 seconds (5 by default) until a command succeeds.

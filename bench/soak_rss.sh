@@ -10,7 +10,7 @@ size="${2:-1920x1080}"
 interval="${INTERVAL:-60}"   # seconds between samples
 
 start_x "$size"
-"$saver" /s 2>"$tmp/err" &
+SNAKES_LADDERS_LOG="$tmp/play.txt" "$saver" /s 2>"$tmp/err" &
 pid=$!; pids+=($pid)
 find_window "Snakes and Ladders" >/dev/null || { cat "$tmp/err"; echo "no saver window" >&2; exit 1; }
 
@@ -18,7 +18,12 @@ echo "minute rss_kB private_dirty_kB"
 first=""; last=""
 for minute in $(seq 0 "$minutes"); do
     [ "$minute" -gt 0 ] && sleep "$interval"
-    kill -0 "$pid" 2>/dev/null || { cat "$tmp/err"; echo "the saver ended by itself" >&2; exit 1; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0; wait "$pid" || status=$?
+        cat "$tmp/err"; tail -n 5 "$tmp/play.txt"; display_gone
+        echo "the saver ended by itself (exit status $status) after $minute samples" >&2
+        exit 1
+    fi
     sample="$(mem_of "$pid")"
     echo "$minute $sample"
     [ -z "$first" ] && first="$sample"
