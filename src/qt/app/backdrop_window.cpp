@@ -70,6 +70,10 @@ void BackdropWindow::exposeEvent(QExposeEvent*) {
     fallback_->flush(all);
 }
 
+void BackdropWindow::resizeEvent(QResizeEvent*) {
+    if (onResized) onResized();
+}
+
 bool BackdropWindow::event(QEvent* e) {
     switch (e->type()) {
         case QEvent::PlatformSurface:

@@ -1,8 +1,9 @@
-// The full-screen saver's window behind the game: one flat colour over every
-// monitor, filled by the X server itself, so that it costs this program no
-// pixels however large the desktop is. The game's frame is drawn in a window
-// of its own on top of it (GameWidget::showOver). Input that lands on the
-// backdrop goes on to the game.
+// The window behind the game's frame: one flat colour over every monitor in
+// the full-screen run, or over the window a screen-saver daemon gives,
+// filled by the X server itself, so that it costs this program no pixels
+// however large the screen is. The game's frame is drawn in a window of its
+// own on top of it (GameWidget::showOver). Input that lands on the backdrop
+// goes on to the game.
 #pragma once
 
 #include <QColor>
@@ -29,10 +30,13 @@ public:
     // Where input over the backdrop goes, in this window's pixels.
     std::function<void(App::Pointer, QPointF)> onPointer;
     std::function<void(int key)> onKey;
+    // Called when the window has changed size.
+    std::function<void()> onResized;
 
 protected:
     bool event(QEvent* e) override;
     void exposeEvent(QExposeEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyColour();

@@ -24,18 +24,23 @@ GameWidget::GameWidget(App& app, const PictureSet& pictures, TwipMapping mapping
     setWindowTitle(QString::fromStdString(app.window().form.root().caption()));
 }
 
+QTransform GameWidget::toWidget() const {
+    return view_ * QTransform::fromTranslate(-place_.left(), -place_.top());
+}
+
 void GameWidget::flushChanges(bool now) {
     forms::Form& form = app_.window().form;
     if (form.dirty().empty()) return;
     if (backdrop_) followFrame();
     QRegion region;
+    const QTransform t = toWidget();
     for (const forms::Rect& r : form.dirty()) {
         if (design_)  // a scaled edge may touch one more pixel
-            region += fit_.mapRect(QRectF(mapping_.rect(r))).toAlignedRect().adjusted(-1, -1, 1, 1);
+            region += t.mapRect(QRectF(mapping_.rect(r))).toAlignedRect().adjusted(-1, -1, 1, 1);
         else
-            region += mapping_.rect(r).translated(-offset_);
+            region += mapping_.rect(r).translated(-place_.topLeft());
     }
-    if (backdrop_) region &= rect();
+    region &= rect();
     form.clearDirty();
     if (now && isVisible())
         repaint(region);
@@ -43,74 +48,75 @@ void GameWidget::flushChanges(bool now) {
         update(region);
 }
 
-void GameWidget::fitInto(QSize design) {
-    design_ = design.isEmpty() ? QSize(1, 1) : design;
-    placeFitted();
-    update();
-}
-
 void GameWidget::showOver(BackdropWindow& backdrop) {
     backdrop_ = &backdrop;
     winId();
     windowHandle()->setParent(&backdrop);
     backdrop.onPointer = [this](App::Pointer what, QPointF at) {
-        pointer(what, at - QPointF(offset_));
+        pointer(what, at - QPointF(place_.topLeft()));
     };
     backdrop.onKey = [this](int key) {
         if (!takesInput_) return;
         app_.keyDown(key);
         handled();
     };
-    followFrame();
+    backdrop.onResized = [this] { placeView(); };
+    placeView();
     app_.window().form.clearDirty();
     show();
+}
+
+void GameWidget::fitInto(QSize design) {
+    design_ = design.isEmpty() ? QSize(1, 1) : design;
+    if (backdrop_) placeView();
+}
+
+void GameWidget::placeView() {
+    if (!backdrop_) return;
+    view_ = QTransform();
+    if (design_) {
+        const QSize room = backdrop_->size();
+        const double scale = std::min(static_cast<double>(room.width()) / design_->width(),
+                                      static_cast<double>(room.height()) / design_->height());
+        view_ = QTransform(scale, 0, 0, scale, (room.width() - design_->width() * scale) / 2,
+                           (room.height() - design_->height() * scale) / 2);
+    }
+    place_ = QRect();  // placed afresh
+    followFrame();
 }
 
 void GameWidget::followFrame() {
     const forms::Control& frame = *app_.window().fr1;
     const forms::Colour c = app_.window().form.root().backColour();
     backdrop_->setColour(QColor(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)));
-    const QRect place = mapping_.rect(frame.bounds());
-    if (place == QRect(offset_, size())) return;
-    offset_ = place.topLeft();
+    const QRect framePixels = mapping_.rect(frame.bounds());
+    const QRect place =
+        design_ ? view_.mapRect(QRectF(framePixels)).toAlignedRect() : framePixels;
+    if (place == place_) return;
+    place_ = place;
     setGeometry(place);
     update();
 }
 
-void GameWidget::placeFitted() {
-    if (!design_) return;
-    const double scale = std::min(static_cast<double>(width()) / design_->width(),
-                                  static_cast<double>(height()) / design_->height());
-    const double w = design_->width() * scale;
-    const double h = design_->height() * scale;
-    const double left = (width() - w) / 2;
-    const double top = (height() - h) / 2;
-    fit_ = QTransform(scale, 0, 0, scale, left, top);
-    fitted_ = QRectF(left, top, w, h).toAlignedRect() & rect();
-    // The bars reach under the game's edge pixels, which the game then
-    // paints over as far as it covers them.
-    const int l = static_cast<int>(std::ceil(left));
-    const int t = static_cast<int>(std::ceil(top));
-    inner_ = QRect(QPoint(l, t), QPoint(static_cast<int>(std::floor(left + w)) - 1,
-                                        static_cast<int>(std::floor(top + h)) - 1));
-}
-
 void GameWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (design_) {
-        for (const QRect& r : event->region() - QRegion(inner_)) painter.fillRect(r, Qt::black);
+    const forms::Form& form = app_.window().form;
+    if (design_ && backdrop_) {
+        // Scaled: each repainted pixel is drawn from the form's pixels around
+        // it; edges the frame covers in part show the form's colour.
+        const QTransform t = toWidget();
+        const QTransform back = t.inverted();
         const QRect whole(QPoint(0, 0), *design_);
-        const QTransform back = fit_.inverted();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setTransform(fit_);
-        for (const QRect& r : event->region() & fitted_) {
+        painter.setTransform(t);
+        for (const QRect& r : event->region()) {
             const QRect area = back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
-            if (!area.isEmpty())
-                paintArea(painter, app_.window().form, pictures_, mapping_.twips(area), mapping_);
+            if (!area.isEmpty()) paintArea(painter, form, pictures_, mapping_.twips(area), mapping_);
         }
     } else {
-        // Over a backdrop this widget's pixels lie at offset_ in the form's.
-        paintPart(painter, app_.window().form, pictures_, offset_, event->region(), mapping_);
+        // This widget's pixels lie at place_ in the form's (0, 0 in the
+        // preview).
+        paintPart(painter, form, pictures_, place_.topLeft(), event->region(), mapping_);
     }
     if (!painted_) {
         painted_ = true;
@@ -120,9 +126,9 @@ void GameWidget::paintEvent(QPaintEvent* event) {
 
 void GameWidget::pointer(App::Pointer what, QPointF at) {
     if (!takesInput_) return;
-    at += QPointF(offset_);
-    const auto x = static_cast<forms::Twips>(std::lround(at.x() * mapping_.twipsPerPixelX()));
-    const auto y = static_cast<forms::Twips>(std::lround(at.y() * mapping_.twipsPerPixelY()));
+    const QPointF inForm = toWidget().inverted().map(at);
+    const auto x = static_cast<forms::Twips>(std::lround(inForm.x() * mapping_.twipsPerPixelX()));
+    const auto y = static_cast<forms::Twips>(std::lround(inForm.y() * mapping_.twipsPerPixelY()));
     app_.pointer(what, x, y);
     handled();
 }
@@ -145,18 +151,11 @@ void GameWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void GameWidget::resizeEvent(QResizeEvent*) {
-    if (backdrop_) {  // the frame's size, not the form's
-        update();
-        return;
-    }
-    if (design_) {
-        placeFitted();
-        update();
-        return;
-    }
+    update();
+    if (backdrop_) return;  // the frame's size, not the form's
+    // The preview: the whole game window follows the host window's size.
     app_.resize(static_cast<forms::Twips>(std::lround(width() * mapping_.twipsPerPixelX())),
                 static_cast<forms::Twips>(std::lround(height() * mapping_.twipsPerPixelY())));
-    update();
     handled();
 }
 

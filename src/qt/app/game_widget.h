@@ -1,5 +1,11 @@
 // The game window on screen: paints the core's form through the Qt canvas,
 // only where it changed, and hands input to the core.
+//
+// In the preview it is the whole game window. In the full-screen run and
+// in a window a screen-saver daemon gives, it shows only the game's frame,
+// in a window of its own over a BackdropWindow that the X server fills with
+// the form's own colour, so that the program's pixels are the frame's
+// whatever the size of the screen.
 #pragma once
 
 #include <QTransform>
@@ -26,19 +32,16 @@ public:
     // handler.
     void flushChanges(bool now);
 
-    // Shows the whole game window, `design` pixels large, scaled uniformly
-    // to fit this widget and centred, with black bars beside it. A resize
-    // then rescales the picture at once and leaves the game's own layout
-    // alone. Without it the game window is drawn at its own size from the
-    // top-left corner and follows the widget's size.
-    void fitInto(QSize design);
-
-    // The full-screen run: this widget shows only the game's frame, in a
-    // window of its own over the backdrop, which shows the form's own colour
-    // everywhere else; it follows the frame where the game moves it, and
-    // the backdrop follows the form's colour. Input over the backdrop comes
-    // here too. The pixels on screen are those of the whole form.
+    // Shows only the game's frame over the backdrop, which shows the form's
+    // colour everywhere else. The widget follows the frame where the game
+    // moves it, and the backdrop follows the form's colour. Input over the
+    // backdrop comes here too. Unscaled, the pixels on screen are those of
+    // the whole form.
     void showOver(BackdropWindow& backdrop);
+    // With a backdrop: the game window, `design` pixels large, is scaled
+    // uniformly to fit the backdrop, centred, and rescaled at once when the
+    // backdrop changes size; the game's own layout stays as it is.
+    void fitInto(QSize design);
 
     // Called after every input event and resize the core has handled.
     std::function<void()> afterInput;
@@ -55,24 +58,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // `at` in this widget's pixels.
     void pointer(App::Pointer what, QPointF at);
     void handled();
-    void placeFitted();
-    // Over a backdrop: moves to where the frame is, and passes on the
-    // form's colour.
+    // Over a backdrop: the scale for its size, then the frame's place.
+    void placeView();
     void followFrame();
+    // From the form's pixels to this widget's.
+    QTransform toWidget() const;
 
     App& app_;
     const PictureSet& pictures_;
     TwipMapping mapping_;
     bool takesInput_;
     bool painted_ = false;
-    std::optional<QSize> design_;
-    QTransform fit_;   // design pixels to widget pixels
-    QRect fitted_;     // where the game window shows, in widget pixels
-    QRect inner_;      // the pixels it covers whole
     BackdropWindow* backdrop_ = nullptr;
-    QPoint offset_;    // over a backdrop: where this widget's pixels lie in the form's
+    std::optional<QSize> design_;  // fitted: the game window's own size in pixels
+    QTransform view_;              // the form's pixels to the backdrop's
+    QRect place_;                  // this widget in the backdrop's pixels
 };
 
 }  // namespace snakes::qt

@@ -247,23 +247,33 @@ private:
         Runtime rt(desktop_);
         Screen screen(rt, preview);
         GameWidget& w = screen.widget;
+        QWindow* host = QWindow::fromWinId(parentId);
         if (preview) {
-            // The preview keeps the game window's own layout, unscaled.
+            // The preview keeps the game window's own layout, unscaled, and
+            // is the whole game window.
             const double tpp = rt.desktop.twipsPerPixel;
             rt.app.startPreview(static_cast<forms::Twips>(std::lround(size->width() * tpp)),
                                 static_cast<forms::Twips>(std::lround(size->height() * tpp)));
-        } else {
-            // A hack shows the whole game window, scaled to fit.
-            rt.app.startFullScreen();
-            w.fitInto(desktop_.hostedDesign());
+            w.winId();
+            w.windowHandle()->setParent(host);
+            w.setGeometry(0, 0, size->width(), size->height());
+            QObject::connect(&watch, &ForeignWindowWatch::resized, &w,
+                             [&w](QSize s) { w.resize(s); });
+            w.show();
+            screen.driver.reschedule();
+            return QApplication::exec();
         }
-        w.winId();
-        QWindow* parent = QWindow::fromWinId(parentId);
-        w.windowHandle()->setParent(parent);
-        w.setGeometry(0, 0, size->width(), size->height());
-        QObject::connect(&watch, &ForeignWindowWatch::resized, &w,
-                         [&w](QSize s) { w.resize(s); });
-        w.show();
+        // A hack fills the window it is given with the form's colour and
+        // shows the whole game window there, scaled to fit.
+        rt.app.startFullScreen();
+        BackdropWindow backdrop;
+        backdrop.setParent(host);
+        backdrop.setGeometry(0, 0, size->width(), size->height());
+        w.fitInto(desktop_.hostedDesign());
+        w.showOver(backdrop);
+        QObject::connect(&watch, &ForeignWindowWatch::resized, &backdrop,
+                         [&backdrop](QSize s) { backdrop.resize(s); });
+        backdrop.show();
         screen.driver.reschedule();
         return QApplication::exec();
     }
