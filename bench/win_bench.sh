@@ -61,19 +61,26 @@ export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d;mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-mkdir -p "$WINEPREFIX/drive_c/saver"
-cp "$scr_dir/SnakesLadders.scr" "$WINEPREFIX/drive_c/saver/"
-cp -r "$scr_dir/sound" "$WINEPREFIX/drive_c/saver/"
+# A folder name of this run's own, so that the saver found below is this
+# run's and not one of another prefix.
+folder="winbench$$"
+mkdir -p "$WINEPREFIX/drive_c/$folder"
+cp "$scr_dir/SnakesLadders.scr" "$WINEPREFIX/drive_c/$folder/"
+cp -r "$scr_dir/sound" "$WINEPREFIX/drive_c/$folder/"
 wineserver -w 2>/dev/null || true
-wine 'C:\saver\SnakesLadders.scr' /s >/dev/null 2>&1 &
+wine "C:\\$folder\\SnakesLadders.scr" /s >/dev/null 2>&1 &
 pid=""
 for _ in $(seq 200); do
-    pid=$(pgrep -f 'saver\\SnakesLadders.scr' | head -n1 || true)
+    pid=$(pgrep -f "$folder\\\\SnakesLadders.scr" | head -n1 || true)
     [ -n "$pid" ] && break
     sleep 0.05
 done
 [ -n "$pid" ] || { echo "the saver did not start"; exit 1; }
-server=$(pgrep -f "wineserver" | head -n1 || true)
+# This prefix's server: the one started with this WINEPREFIX.
+server=""
+for p in $(pgrep -x wineserver || pgrep -f wineserver || true); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && server=$p
+done
 xcpu0=$(cpu_of "$xpid")
 scpu0=$(cpu_of "$server")
 sleep "$seconds"
