@@ -135,6 +135,12 @@ public:
         }
         HWND hwnd = window.hwnd();
         rt.desktop.passwordOwner = hwnd;
+        // The check is modal to the game window, as a password dialog owned
+        // by it would make it: no click or key reaches the game meanwhile.
+        rt.desktop.onPasswordCheck = [hwnd](bool checking) {
+            EnableWindow(hwnd, checking ? FALSE : TRUE);
+            if (!checking) SetForegroundWindow(hwnd);
+        };
         ShowWindow(hwnd, SW_SHOW);
         SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(hwnd);
