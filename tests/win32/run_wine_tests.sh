@@ -213,10 +213,15 @@ fullscreen_run() {
     info="$(probe window-info "$title")"
     echo "$info" | grep -qx "rect 0 0 1024 768" || { fail "window place: $info"; stop_saver; return 1; }
     echo "$info" | grep -qx "topmost 1" || { fail "not topmost: $info"; stop_saver; return 1; }
+    # The window may not have painted yet: each pixel gets a few seconds.
     local c x y want what got
     for c in "$@"; do
         read -r x y want what <<<"$c"
-        got="$(probe pixel "$x" "$y")"
+        for _ in $(seq 25); do
+            got="$(probe pixel "$x" "$y")"
+            [ "$got" = "$want" ] && break
+            sleep 0.1
+        done
         [ "$got" = "$want" ] || { fail "$what at ($x, $y) is $got, not $want"; stop_saver; return 1; }
     done
 }
