@@ -93,10 +93,14 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_MOUSEMOVE: pointer(App::Pointer::Move, lp); return 0;
         case WM_CLOSE:
-            // The full-screen run ends only on input, after the password
-            // check when one is asked for: a request to close (Alt+F4, or
-            // another program) does not end it unchecked.
-            if (takesInput_) return 0;
+            // The full-screen run ends only through its exit on input: a
+            // request to close (from another program, say) goes the same
+            // way, through the password check when one is asked for.
+            if (takesInput_) {
+                app_.endOnInput();
+                loop_.arm();
+                return 0;
+            }
             break;
         case WM_SYSCOMMAND:
             // A saver on screen does not start another one.

@@ -451,6 +451,9 @@ case_password_fail_then_pass() {
     echo fail >"$install/password-answer.txt"
     start_saver /s
     wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    # A request to close the window goes through the check too.
+    probe_until "password check failed" close "$title" || { fail "close went unchecked"; stop_saver; return; }
+    grep -qx "end" "$log" && { fail "a close request ended the run"; stop_saver; return; }
     press_until "password check failed" || { fail "no password check"; stop_saver; return; }
     grep -q "^fail owner" "$install/password-calls.txt" ||
         { fail "the check was not owned by the game window"; stop_saver; return; }

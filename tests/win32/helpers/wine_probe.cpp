@@ -14,6 +14,7 @@
 //   wine_probe pixel X Y                    the screen's colour there, RRGGBB
 //   wine_probe screenshot FILE.bmp          the whole screen as a bitmap file
 //   wine_probe key CAPTION                  a key press to that window
+//   wine_probe close CAPTION                asks that window to close (WM_CLOSE)
 //   wine_probe mouse CAPTION X Y            moves the mouse there, over that window
 //   wine_probe press CAPTION X Y            a left click there
 //   wine_probe click CAPTION TEXT           presses the button captioned TEXT
@@ -418,6 +419,10 @@ int main(int argc, char** argv) {
     else if (cmd == "pixel") rc = cmdPixel(num(2), num(3));
     else if (cmd == "screenshot") rc = cmdScreenshot(arg(2));
     else if (cmd == "key") rc = cmdKey(arg(2));
+    else if (cmd == "close") {
+        HWND h = FindWindowW(nullptr, arg(2).c_str());
+        rc = h && PostMessageW(h, WM_CLOSE, 0, 0) ? 0 : fail("no such window");
+    }
     else if (cmd == "mouse") rc = cmdMouse(arg(2), num(3), num(4), false);
     else if (cmd == "press") rc = cmdMouse(arg(2), num(3), num(4), true);
     else if (cmd == "click") rc = cmdClick(arg(2), arg(3));
