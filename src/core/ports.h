@@ -74,6 +74,11 @@ public:
     virtual void changePassword(std::int32_t ownerWindow) = 0;
     // A one-line complaint about a command line that cannot be served.
     virtual void refuse(const std::string& message) = 0;
+    // Whether another copy of this same executable was already running when
+    // this one asked. A platform that keeps no such indicator answers no.
+    virtual bool previousInstanceRunning() { return false; }
+    // Whether a top-level window with exactly this caption is on the desktop.
+    virtual bool topLevelWindowCaptioned(const std::string&) const { return false; }
 };
 
 // Where the core's painting reaches the screen.

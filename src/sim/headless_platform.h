@@ -2,6 +2,7 @@
 // only takes time. It records what the core asked of it.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -69,6 +70,10 @@ public:
         calls.push_back("refuse");
         messages.push_back(message);
     }
+    bool previousInstanceRunning() override { return previousInstance; }
+    bool topLevelWindowCaptioned(const std::string& caption) const override {
+        return std::find(captions.begin(), captions.end(), caption) != captions.end();
+    }
 
     ScreenMetrics metrics;
     std::filesystem::path exeFolder;
@@ -82,6 +87,8 @@ public:
     bool ended = false;
     std::vector<std::string> messages;
     std::vector<std::string> calls;  // what the core asked, in order
+    bool previousInstance = false;   // another copy was running at the start
+    std::vector<std::string> captions;  // other programs' top-level windows
 };
 
 // The folder the running executable lies in.

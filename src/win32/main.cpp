@@ -105,19 +105,6 @@ public:
     }
 
     int runFullScreen() override {
-        // Another copy of this saver already running and a window captioned
-        // "Running Screen Saver" on the desktop: this copy ends at once. (No
-        // window of this saver bears that caption, so a second full-screen
-        // run beside a first one goes ahead.)
-        const std::wstring instanceName =
-            L"Local\\" + widen(desktop_.executableName()) + L".fullscreen";
-        HANDLE instance = CreateMutexW(nullptr, FALSE, instanceName.c_str());
-        const bool previousInstance = instance && GetLastError() == ERROR_ALREADY_EXISTS;
-        if (previousInstance && FindWindowA(nullptr, "Running Screen Saver")) {
-            logEvent("another saver is running: this one ends");
-            CloseHandle(instance);
-            return 0;
-        }
         Runtime rt;
         PictureSet pictures;
         FontCache fonts;

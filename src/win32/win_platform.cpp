@@ -177,4 +177,17 @@ void WinDesktop::refuse(const std::string& message) {
     }
 }
 
+bool WinDesktop::previousInstanceRunning() {
+    if (instance_) return false;  // asked once a run
+    const std::wstring name = L"Local\\" + widen(executableName()) + L".fullscreen";
+    instance_ = CreateMutexW(nullptr, FALSE, name.c_str());
+    const bool previous = instance_ && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (previous) logEvent("another saver is running");
+    return previous;
+}
+
+bool WinDesktop::topLevelWindowCaptioned(const std::string& caption) const {
+    return FindWindowA(nullptr, caption.c_str()) != nullptr;
+}
+
 }  // namespace snakes::win32

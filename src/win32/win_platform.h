@@ -52,6 +52,10 @@ public:
     std::string executableName() const override;
     void changePassword(std::int32_t ownerWindow) override;
     void refuse(const std::string& message) override;
+    // Another copy of this executable holds the full-screen run's named
+    // mutex (this one then holds it too, until it ends).
+    bool previousInstanceRunning() override;
+    bool topLevelWindowCaptioned(const std::string& caption) const override;
 
     // The screen's density as twips per pixel.
     const TwipMap& twipMap() const { return map_; }
@@ -62,6 +66,7 @@ public:
 
 private:
     std::filesystem::path exe_;
+    HANDLE instance_ = nullptr;
     TwipMap map_;
 };
 

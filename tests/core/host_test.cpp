@@ -287,6 +287,33 @@ TEST(StartUp, DispatchOverTheRunModes) {
     }
 }
 
+// A full-screen start ends at once only when another copy runs and a window
+// captioned "Running Screen Saver" is on the desktop.
+TEST(StartUp, SingleInstanceTest) {
+    struct Case {
+        const char* what;
+        bool previousInstance;
+        std::vector<std::string> captions;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"alone", false, {}, false},
+        {"beside another copy of the saver", true, {"Snakes and Ladders"}, false},
+        {"a window of that caption, no other copy", false, {"Running Screen Saver"}, false},
+        {"another copy and a window of that caption", true, {"Running Screen Saver"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::HeadlessDesktop desktop;
+        desktop.previousInstance = c.previousInstance;
+        desktop.captions = c.captions;
+        RecordingModes modes;
+        EXPECT_EQ(startUp({"/s", {"/s"}, std::nullopt}, desktop, modes), 0);
+        EXPECT_EQ(modes.chosen, c.ends ? "" : "full screen");
+        EXPECT_EQ(desktop.ended, c.ends);
+    }
+}
+
 std::vector<std::string> callsAfterLoad(const sim::HeadlessDesktop& d, std::size_t loadCalls) {
     return {d.calls.begin() + static_cast<std::ptrdiff_t>(loadCalls), d.calls.end()};
 }
@@ -311,6 +338,10 @@ TEST(ExitOnInput, PasswordCheckOrderAndHold) {
             EXPECT_FALSE(app.nextDueMs().has_value());
             EXPECT_EQ(app.runDue(), 0);
             app.keyDown(32);  // more input while the prompt is up asks nothing more
+            // nor does a click on the enabled roll label roll
+            const std::string dice = app.window().diceLabel->caption();
+            app.pointer(App::Pointer::Click, 1680 + 9400, 1260 + 7700);
+            EXPECT_EQ(app.window().diceLabel->caption(), dice);
         };
         app.keyDown(32);
         EXPECT_EQ(d.passwordChecks, 1);

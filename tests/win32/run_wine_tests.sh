@@ -298,7 +298,8 @@ case_second_copy() {
     for _ in $(seq 200); do grep -qs held "$tmp/hold.out" && break; sleep 0.05; done
     probe run 20000 "$saver" "/s" >"$tmp/run3.out"
     grep -qxF "exit 0" "$tmp/run3.out" || { fail "third copy: $(cat "$tmp/run3.out")"; stop_saver; return; }
-    grep -q "^another saver is running" "$log" || { fail "the third copy ran"; stop_saver; return; }
+    # The second and the third copy each found the first running.
+    [ "$(grep -c '^another saver is running' "$log")" = 2 ] || { fail "the third copy did not see the others"; stop_saver; return; }
     [ "$(grep -c '^full screen shown' "$log")" = 2 ] || { fail "the third copy showed a window"; stop_saver; return; }
     kill "$holder" 2>/dev/null
     saver_pid=$first

@@ -157,6 +157,8 @@ void App::endOnInput() {
 }
 
 void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
+    // While the password is asked for, the game window takes no input.
+    if (held_) return;
     forms::Control& target = window_.form.hitTest(x, y);
     // Coordinates relative to the control that receives the event.
     forms::Twips rx = x, ry = y;
@@ -182,6 +184,7 @@ void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
 }
 
 void App::keyDown(int key) {
+    if (held_) return;
     forms::Control& form = window_.form.root();
     if (form.onKeyDown) form.onKeyDown(key);
     present(false);

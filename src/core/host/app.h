@@ -117,7 +117,8 @@ public:
     // Input from the front end, in twips of the game window. Each event goes
     // to the topmost control under the pointer that takes mouse input
     // (shapes and lines let it through) and runs that control's handler, if
-    // it has one; keys go to the window.
+    // it has one; keys go to the window. While a password check is up the
+    // window takes no input at all.
     enum class Pointer { Down, Click, DoubleClick, Move };
     void pointer(Pointer what, forms::Twips x, forms::Twips y);
     void keyDown(int key);

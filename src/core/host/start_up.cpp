@@ -112,7 +112,13 @@ int startUp(const CommandLine& commandLine, Desktop& desktop, RunModes& modes) {
     const StartRequest request = parseStartRequest(commandLine.raw);
     switch (request.mode) {
         case RunMode::Options: return modes.showOptions();
-        case RunMode::FullScreen: return modes.runFullScreen();
+        case RunMode::FullScreen:
+            if (desktop.previousInstanceRunning() &&
+                desktop.topLevelWindowCaptioned(kRunningSaverCaption)) {
+                desktop.endProgram();
+                return 0;
+            }
+            return modes.runFullScreen();
         case RunMode::Preview:
             if (!request.window) {
                 desktop.refuse("the preview needs the number of the window to draw in");

@@ -62,6 +62,10 @@ std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& 
 // The title of the program's windows and of its error box.
 inline constexpr const char* kAppTitle = "Snakes and Ladders";
 
+// The caption whose window, with another copy of the saver already running,
+// makes a full-screen start end at once. No window of this program bears it.
+inline constexpr const char* kRunningSaverCaption = "Running Screen Saver";
+
 // What a front end does for each run mode. Each returns the exit status.
 class RunModes {
 public:
@@ -82,8 +86,11 @@ struct CommandLine {
     std::optional<std::string> envWindow;  // XSCREENSAVER_WINDOW, where it is set
 };
 
-// The start-up dispatch: a daemon's request first, then the switch. The
-// error box goes through Desktop::messageBox, the change-password request
+// The start-up dispatch: a daemon's request first, then the switch. A
+// full-screen start first makes the single-instance test (another copy
+// running and a window captioned kRunningSaverCaption: the program ends at
+// once, through Desktop::endProgram). The error box goes through
+// Desktop::messageBox, the change-password request
 // through Desktop::changePassword, and a preview or change-password request
 // without a usable window number is refused through Desktop::refuse (exit
 // status 2): nothing is embedded and no dialog opened. Returns the exit
