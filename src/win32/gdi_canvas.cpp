@@ -14,13 +14,7 @@ using forms::Twips;
 
 namespace {
 
-constexpr double kDefaultTwipsPerPixel = 15;
 constexpr double kTwipsPerPoint = 20;
-
-double validRatio(double tpp) {
-    if (!std::isfinite(tpp) || tpp <= 0) return kDefaultTwipsPerPixel;
-    return std::clamp(tpp, 0.5, 1440.0);
-}
 
 int toPixel(double twips, double tpp) {
     constexpr double kFar = 1 << 30;
@@ -65,34 +59,6 @@ bool sameFace(const std::wstring& a, const std::wstring& b) {
 }  // namespace
 
 // ---- TwipMap ------------------------------------------------------------------
-
-TwipMap::TwipMap(double twipsPerPixelX, double twipsPerPixelY)
-    : tppX_(validRatio(twipsPerPixelX)), tppY_(validRatio(twipsPerPixelY)) {}
-
-TwipMap TwipMap::forDpi(int dpiX, int dpiY) {
-    return TwipMap(dpiX > 0 ? 1440.0 / dpiX : kDefaultTwipsPerPixel,
-                   dpiY > 0 ? 1440.0 / dpiY : kDefaultTwipsPerPixel);
-}
-
-int TwipMap::x(Twips t) const { return toPixel(t, tppX_); }
-int TwipMap::y(Twips t) const { return toPixel(t, tppY_); }
-
-RECT TwipMap::rect(const forms::Rect& r) const {
-    RECT px{x(r.left), y(r.top), x(r.right), y(r.bottom)};
-    if (px.right <= px.left || px.bottom <= px.top) return RECT{0, 0, 0, 0};
-    return px;
-}
-
-forms::Rect TwipMap::twips(const RECT& px) const {
-    if (px.right <= px.left || px.bottom <= px.top) return {};
-    return {static_cast<Twips>(std::floor(px.left * tppX_)),
-            static_cast<Twips>(std::floor(px.top * tppY_)),
-            static_cast<Twips>(std::ceil(px.right * tppX_)),
-            static_cast<Twips>(std::ceil(px.bottom * tppY_))};
-}
-
-Twips TwipMap::twipsX(int px) const { return static_cast<Twips>(std::lround(px * tppX_)); }
-Twips TwipMap::twipsY(int px) const { return static_cast<Twips>(std::lround(px * tppY_)); }
 
 // ---- FontCache -----------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 
 #include "forms/canvas.h"
 #include "forms/form.h"
+#include "forms/pixel_mapping.h"
 #include "forms/text_layout.h"
 #include "picture_set.h"
 
@@ -24,27 +25,35 @@ namespace snakes::win32 {
 // font (the canvas is told only that): captions shrunk to fit.
 using FontOverrides = std::unordered_map<const forms::Font*, forms::Font>;
 
+// The core's pixel mapping (forms/pixel_mapping.h) in Windows' rectangles.
 class TwipMap {
 public:
     // A ratio that is not a positive finite number counts as 15.
-    explicit TwipMap(double twipsPerPixelX = 15, double twipsPerPixelY = 15);
+    explicit TwipMap(double twipsPerPixelX = 15, double twipsPerPixelY = 15)
+        : map_(twipsPerPixelX, twipsPerPixelY) {}
     // The ratio for a display density in dots per inch.
-    static TwipMap forDpi(int dpiX, int dpiY);
+    static TwipMap forDpi(int dpiX, int dpiY) { return TwipMap(forms::PixelMapping::forDpi(dpiX, dpiY)); }
 
-    double tppX() const { return tppX_; }
-    double tppY() const { return tppY_; }
-    int x(forms::Twips t) const;
-    int y(forms::Twips t) const;
+    double tppX() const { return map_.twipsPerPixelX(); }
+    double tppY() const { return map_.twipsPerPixelY(); }
+    int x(forms::Twips t) const { return map_.x(t); }
+    int y(forms::Twips t) const { return map_.y(t); }
     // The pixels a twip rectangle covers; each edge mapped on its own.
-    RECT rect(const forms::Rect& r) const;
+    RECT rect(const forms::Rect& r) const {
+        const forms::PixelRect px = map_.rect(r);
+        return RECT{px.left, px.top, px.right, px.bottom};
+    }
     // A twip rectangle whose mapping covers every pixel of px.
-    forms::Rect twips(const RECT& px) const;
-    forms::Twips twipsX(int px) const;
-    forms::Twips twipsY(int px) const;
+    forms::Rect twips(const RECT& px) const {
+        return map_.twips({static_cast<int>(px.left), static_cast<int>(px.top),
+                           static_cast<int>(px.right), static_cast<int>(px.bottom)});
+    }
+    forms::Twips twipsX(int px) const { return map_.twipsX(px); }
+    forms::Twips twipsY(int px) const { return map_.twipsY(px); }
 
 private:
-    double tppX_;
-    double tppY_;
+    explicit TwipMap(const forms::PixelMapping& map) : map_(map) {}
+    forms::PixelMapping map_;
 };
 
 // GDI fonts by face, size and weight, made once and kept for the program's

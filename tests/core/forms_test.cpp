@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/canvas.h"
 #include "forms/form.h"
+#include "forms/pixel_mapping.h"
 #include "forms/text_layout.h"
 #include "scene/game_window.h"
 
@@ -272,3 +274,43 @@ TEST(Forms, AWalkStepMarksLittle) {
 
 }  // namespace
 }  // namespace snakes
+
+namespace snakes::forms {
+namespace {
+
+// Twips to pixels the same on every platform: bad ratios fall back, edges
+// map on their own, and a pixel rectangle comes back covered.
+TEST(PixelMapping, RatiosEdgesAndCover) {
+    struct Ratio {
+        double given;
+        double used;
+    };
+    for (const Ratio& r : {Ratio{15, 15}, Ratio{7.5, 7.5}, Ratio{0, 15}, Ratio{-3, 15},
+                           Ratio{std::numeric_limits<double>::quiet_NaN(), 15},
+                           Ratio{std::numeric_limits<double>::infinity(), 15}, Ratio{0.1, 0.5},
+                           Ratio{5000, 1440}}) {
+        EXPECT_EQ(PixelMapping(r.given, r.given).twipsPerPixelX(), r.used) << r.given;
+    }
+    EXPECT_EQ(PixelMapping::forDpi(96, 192).twipsPerPixelY(), 7.5);
+    EXPECT_EQ(PixelMapping::forDpi(0, -1).twipsPerPixelX(), 15);
+
+    const PixelMapping map(7.5, 12);
+    // Neighbouring squares, 855 twips wide and 840 apart, overlap by the
+    // same pixels wherever they lie.
+    for (int c = 0; c < 10; ++c) {
+        const PixelRect a = map.rect({360 + 840 * c, 0, 360 + 840 * c + 855, 855});
+        const PixelRect b = map.rect({360 + 840 * (c + 1), 0, 360 + 840 * (c + 2) + 15, 855});
+        EXPECT_EQ(a.right - b.left, 2) << "column " << c;
+    }
+    EXPECT_TRUE(map.rect({100, 100, 101, 200}).empty());  // both edges round to one pixel line
+    for (const PixelRect px : {PixelRect{0, 0, 1, 1}, PixelRect{3, 7, 13, 9}, PixelRect{-5, -9, -1, -5}}) {
+        const PixelRect back = map.rect(map.twips(px));
+        EXPECT_LE(back.left, px.left);
+        EXPECT_LE(back.top, px.top);
+        EXPECT_GE(back.right, px.right);
+        EXPECT_GE(back.bottom, px.bottom);
+    }
+}
+
+}  // namespace
+}  // namespace snakes::forms

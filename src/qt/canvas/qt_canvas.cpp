@@ -28,7 +28,6 @@ using forms::Twips;
 
 namespace {
 
-constexpr double kDefaultTwipsPerPixel = 15;
 constexpr int kLargestImageSide = 20000;
 constexpr double kTwipsPerPoint = 20;
 // How many laid-out captions are kept.
@@ -38,13 +37,6 @@ constexpr int kUnclipped = 1 << 24;
 // The average character of the classic dialog face, in ems; measured on its
 // regular weight.
 constexpr double kClassicAverageWidth = 0.45;
-
-// Not a positive number: 15. Otherwise kept between half a twip and an inch
-// per pixel.
-double validRatio(double tpp) {
-    if (!std::isfinite(tpp) || tpp <= 0) return kDefaultTwipsPerPixel;
-    return std::clamp(tpp, 0.5, 1440.0);
-}
 
 int toPixel(double twips, double tpp) {
     constexpr double kFar = 1 << 30;
@@ -103,24 +95,15 @@ bool isSquare(ShapeKind k) {
 
 // ---- TwipMapping ---------------------------------------------------------------
 
-TwipMapping::TwipMapping(double twipsPerPixelX, double twipsPerPixelY)
-    : tppX_(validRatio(twipsPerPixelX)), tppY_(validRatio(twipsPerPixelY)) {}
-
-int TwipMapping::x(Twips t) const { return toPixel(t, tppX_); }
-int TwipMapping::y(Twips t) const { return toPixel(t, tppY_); }
-
 QRect TwipMapping::rect(const forms::Rect& r) const {
-    const int l = x(r.left), t = y(r.top), rr = x(r.right), b = y(r.bottom);
-    if (rr <= l || b <= t) return {};
-    return QRect(l, t, rr - l, b - t);
+    const forms::PixelRect px = map_.rect(r);
+    if (px.empty()) return {};
+    return QRect(px.left, px.top, px.right - px.left, px.bottom - px.top);
 }
 
 forms::Rect TwipMapping::twips(const QRect& px) const {
     if (px.isEmpty()) return {};
-    return {static_cast<Twips>(std::floor(px.left() * tppX_)),
-            static_cast<Twips>(std::floor(px.top() * tppY_)),
-            static_cast<Twips>(std::ceil((px.left() + px.width()) * tppX_)),
-            static_cast<Twips>(std::ceil((px.top() + px.height()) * tppY_))};
+    return map_.twips({px.left(), px.top(), px.left() + px.width(), px.top() + px.height()});
 }
 
 QSize TwipMapping::size(const forms::Form& form) const {

@@ -18,22 +18,25 @@
 
 #include "canvas/pictures.h"
 #include "forms/canvas.h"
+#include "forms/pixel_mapping.h"
 #include "forms/form.h"
 
 namespace snakes::qt {
 
 // The mapping between twips of a form and pixels of a device.
+// The core's pixel mapping (forms/pixel_mapping.h) in Qt's rectangles.
 class TwipMapping {
 public:
     // A ratio that is not a positive finite number counts as 15; others are
     // kept between 0.5 and 1440.
-    TwipMapping(double twipsPerPixelX = 15, double twipsPerPixelY = 15);
+    TwipMapping(double twipsPerPixelX = 15, double twipsPerPixelY = 15)
+        : map_(twipsPerPixelX, twipsPerPixelY) {}
 
-    double twipsPerPixelX() const { return tppX_; }
-    double twipsPerPixelY() const { return tppY_; }
+    double twipsPerPixelX() const { return map_.twipsPerPixelX(); }
+    double twipsPerPixelY() const { return map_.twipsPerPixelY(); }
 
-    int x(forms::Twips t) const;
-    int y(forms::Twips t) const;
+    int x(forms::Twips t) const { return map_.x(t); }
+    int y(forms::Twips t) const { return map_.y(t); }
     // The pixels a twip rectangle covers: each edge mapped on its own.
     QRect rect(const forms::Rect& r) const;
     // A twip rectangle whose mapping covers every pixel of px.
@@ -42,8 +45,7 @@ public:
     QSize size(const forms::Form& form) const;
 
 private:
-    double tppX_;
-    double tppY_;
+    forms::PixelMapping map_;
 };
 
 class QtCanvas final : public forms::Canvas {
