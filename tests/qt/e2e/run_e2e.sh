@@ -392,11 +392,11 @@ password-lock)
     wait_exit "$pid" 5 || fail "the right password did not end the run"
     [ "$status" = 0 ] || fail "exit status $status"
     ;;
-xscreensaver-daemon|xsecurelock)
+xscreensaver-daemon|xsecurelock|xscreensaver-settings)
     # The real hosts. The saver is on the PATH under its installed name and
     # listed in ~/.xscreensaver as the README gives it. XScreenSaver starts
     # no hacks for root, so as root the hosts run as nobody.
-    start_x 1024x768
+    start_x 1280x900
     run_as=()
     home="$tmp/user"
     mkdir -p "$home/bin" "$home/.config" "$home/run"
@@ -430,6 +430,14 @@ EOF
         host=$!; pids+=($host)
         wait_for '(as_user xscreensaver-command -version) >/dev/null 2>&1' 15 || fail "the daemon did not start"
         (as_user xscreensaver-command -select 1) >/dev/null || fail "xscreensaver-command -select failed"
+    elif [ "$case_name" = xscreensaver-settings ]; then
+        # The settings dialog previews the selected hack in a window of its
+        # own; the daemon must run for it to open.
+        as_user xscreensaver -no-splash >"$tmp/daemon.log" 2>&1 &
+        daemon=$!; pids+=($daemon)
+        wait_for '(as_user xscreensaver-command -version) >/dev/null 2>&1' 15 || fail "the daemon did not start"
+        as_user xscreensaver-settings >"$tmp/host.log" 2>&1 &
+        host=$!; pids+=($host)
     else
         as_user env XSECURELOCK_SAVER=saver_xscreensaver XSECURELOCK_XSCREENSAVER_PATH="$home/bin" \
             xsecurelock >"$tmp/host.log" 2>&1 &
@@ -439,12 +447,17 @@ EOF
         { tail -n 20 "$tmp/host.log"; fail "the host did not start the saver"; }
     pid="$(descendant "$host" snakes-ladders)"
     given="$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')"
-    [ -n "$given" ] || fail "the host gave no XSCREENSAVER_WINDOW"
+    # The settings' preview names its window on the command line instead.
+    [ -n "$given" ] || given="$(tr '\0' '\n' <"/proc/$pid/cmdline" | sed -n '/^-*window-id$/{n;p;}')"
+    [ -n "$given" ] || fail "the host gave no window to draw in"
     child="$(embedded_child "$given")"
     [ -n "$child" ] || { tail -n 20 "$tmp/host.log"; fail "the saver did not draw into the host's window"; }
     wait_for '[ "$(colours "$given")" -gt 20 ]' 15 || fail "the host's window shows no game"
     if [ "$case_name" = xscreensaver-daemon ]; then
         (as_user xscreensaver-command -deactivate) >/dev/null
+    elif [ "$case_name" = xscreensaver-settings ]; then
+        # Killed outright, the dialog takes its preview window with it.
+        kill -KILL "$host"
     else
         kill -TERM "$host"
     fi
@@ -452,6 +465,9 @@ EOF
         { tail -n 5 "$tmp/host.log"; fail "the saver outlived its host's deactivation"; }
     if [ "$case_name" = xscreensaver-daemon ]; then
         (as_user xscreensaver-command -exit) >/dev/null
+    elif [ "$case_name" = xscreensaver-settings ]; then
+        (as_user xscreensaver-command -exit) >/dev/null
+        wait_exit "$daemon" 5 || fail "the daemon did not end"
     fi
     wait_exit "$host" 5 || fail "the host did not end"
     ! grep -q "exited abnormally" "$tmp/host.log" || { grep "abnormally" "$tmp/host.log"; fail "the host saw an abnormal exit"; }
