@@ -13,7 +13,8 @@ start_x 1024x768
 mkdir -p "$XDG_CONFIG_HOME/snakes-ladders"
 ini="$XDG_CONFIG_HOME/snakes-ladders/snakes-ladders.scr.ini"
 printf '[Settings]\nResult%%20Time=%s\nONE=1\nWalk=1\n' "${RESULT_TIME:-3}" >"$ini"
-faketime -f "@$(date '+%Y-%m-%d %H:%M:%S') x$speed" "$saver" /s 2>"$tmp/err" &
+SNAKES_LADDERS_LOG="$tmp/play.txt" faketime -f "@$(date '+%Y-%m-%d %H:%M:%S') x$speed" \
+    "$saver" /s 2>"$tmp/err" &
 faketime_pid=$!; pids+=($faketime_pid)
 saver_pid="$(saver_below "$faketime_pid")" || { cat "$tmp/err"; echo "no saver process" >&2; exit 1; }
 find_window "Snakes and Ladders" >/dev/null || { cat "$tmp/err"; echo "no saver window" >&2; exit 1; }
@@ -29,6 +30,7 @@ for minute in $(seq 0 "$minutes"); do
 done
 read -r r0 d0 <<<"$first"
 read -r r1 d1 <<<"$last"
-echo "growth: rss $((r1 - r0)) kB, private dirty $((d1 - d0)) kB over $((minutes * speed / 60)) simulated hours"
+echo "growth: rss $((r1 - r0)) kB, private dirty $((d1 - d0)) kB over $((minutes * speed / 60)) simulated hours," \
+    "$(grep -c ' starts: ' "$tmp/play.txt" || true) games started"
 xdotool key space
 wait_exit "$faketime_pid" 10 || { echo "a key did not end the saver" >&2; exit 1; }
