@@ -15,6 +15,7 @@
 
 #include "back_buffer.h"
 #include "forms/form.h"
+#include "window_object.h"
 
 namespace snakes::win32 {
 
@@ -59,7 +60,8 @@ private:
         forms::Colour shownBack = 0;
         std::string shownText;  // an editable list's text, as last set or typed
     };
-    static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    template <class T>
+    friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void buildControls();
     void refresh(Entry& e);

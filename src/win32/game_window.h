@@ -9,6 +9,7 @@
 #include "back_buffer.h"
 #include "host/app.h"
 #include "run_loop.h"
+#include "window_object.h"
 
 namespace snakes::win32 {
 
@@ -32,7 +33,8 @@ public:
     std::function<void()> onDestroyed;
 
 private:
-    static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    template <class T>
+    friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void pointer(App::Pointer what, LPARAM lp);
 
