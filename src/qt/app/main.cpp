@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -173,12 +174,13 @@ public:
 
     int runFullScreen() override {
         Runtime rt(desktop_);
-        Screen screen(rt, true);  // first, so that the log sees the first game start
+        // The backdrop outlives the frame's window inside it.
+        BackdropWindow backdrop;
+        Screen screen(rt, true);  // before the load, so that the log sees the first game start
         rt.app.startFullScreen();
         GameWidget& w = screen.widget;
         // The window covers every monitor with the form's colour, which the
         // X server fills in; only the game's frame is drawn by this program.
-        BackdropWindow backdrop;
         backdrop.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint);
         backdrop.setTitle(QString::fromStdString(rt.app.window().form.root().caption()));
@@ -245,6 +247,8 @@ private:
         QObject::connect(&watch, &ForeignWindowWatch::gone, qApp,
                          [this] { endWithHostWindow(desktop_); });
         Runtime rt(desktop_);
+        // A hosted run's backdrop outlives the frame's window inside it.
+        std::optional<BackdropWindow> backdrop;
         Screen screen(rt, preview);
         GameWidget& w = screen.widget;
         QWindow* host = QWindow::fromWinId(parentId);
@@ -266,14 +270,14 @@ private:
         // A hack fills the window it is given with the form's colour and
         // shows the whole game window there, scaled to fit.
         rt.app.startFullScreen();
-        BackdropWindow backdrop;
-        backdrop.setParent(host);
-        backdrop.setGeometry(0, 0, size->width(), size->height());
+        backdrop.emplace();
+        backdrop->setParent(host);
+        backdrop->setGeometry(0, 0, size->width(), size->height());
         w.fitInto(desktop_.hostedDesign());
-        w.showOver(backdrop);
-        QObject::connect(&watch, &ForeignWindowWatch::resized, &backdrop,
-                         [&backdrop](QSize s) { backdrop.resize(s); });
-        backdrop.show();
+        w.showOver(*backdrop);
+        QObject::connect(&watch, &ForeignWindowWatch::resized, &*backdrop,
+                         [&backdrop](QSize s) { backdrop->resize(s); });
+        backdrop->show();
         screen.driver.reschedule();
         return QApplication::exec();
     }
