@@ -76,4 +76,11 @@ void BackBuffer::blit(HDC target, const RECT& area) const {
            area.left, area.top, SRCCOPY);
 }
 
+void BackBuffer::paint(HWND hwnd) const {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    blit(dc, ps.rcPaint);
+    EndPaint(hwnd, &ps);
+}
+
 }  // namespace snakes::win32

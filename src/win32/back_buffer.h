@@ -31,6 +31,8 @@ public:
     bool paintDirty(forms::Form& form, HWND hwnd);
     // Copies the picture to the window's invalid area.
     void blit(HDC target, const RECT& area) const;
+    // Answers the window's WM_PAINT: its invalid area comes from the picture.
+    void paint(HWND hwnd) const;
     // The colour of one pixel of the picture (0x00RRGGBB); tests read it.
     HDC dc() const { return dc_; }
 

@@ -356,13 +356,7 @@ void DialogSurface::drawListItem(const DRAWITEMSTRUCT& d) {
 LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_ERASEBKGND: return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd_, &ps);
-            buffer_.blit(dc, ps.rcPaint);
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
+        case WM_PAINT: buffer_.paint(hwnd_); return 0;
         case WM_COMMAND: {
             if (refreshing_) return 0;
             if (lp == 0 && LOWORD(wp) == IDCANCEL) {

@@ -59,13 +59,7 @@ void GameWindow::pointer(App::Pointer what, LPARAM lp) {
 LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_ERASEBKGND: return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd_, &ps);
-            buffer_.blit(dc, ps.rcPaint);
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
+        case WM_PAINT: buffer_.paint(hwnd_); return 0;
         case WM_SIZE: {
             const int w = LOWORD(lp), h = HIWORD(lp);
             if (w <= 0 || h <= 0) return 0;

@@ -55,11 +55,7 @@ void GameWidget::showOver(BackdropWindow& backdrop) {
     backdrop.onPointer = [this](App::Pointer what, QPointF at) {
         pointer(what, at - QPointF(place_.topLeft()));
     };
-    backdrop.onKey = [this](int key) {
-        if (!takesInput_) return;
-        app_.keyDown(key);
-        handled();
-    };
+    backdrop.onKey = [this](int k) { key(k); };
     backdrop.onResized = [this] { placeView(); };
     placeView();
     app_.window().form.clearDirty();
@@ -144,11 +140,13 @@ void GameWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 void GameWidget::mouseMoveEvent(QMouseEvent* e) { pointer(App::Pointer::Move, e->position()); }
 
-void GameWidget::keyPressEvent(QKeyEvent* e) {
+void GameWidget::key(int k) {
     if (!takesInput_) return;
-    app_.keyDown(e->key());
+    app_.keyDown(k);
     handled();
 }
+
+void GameWidget::keyPressEvent(QKeyEvent* e) { key(e->key()); }
 
 void GameWidget::resizeEvent(QResizeEvent*) {
     update();

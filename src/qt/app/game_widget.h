@@ -60,6 +60,7 @@ protected:
 private:
     // `at` in this widget's pixels.
     void pointer(App::Pointer what, QPointF at);
+    void key(int key);
     void handled();
     // Over a backdrop: the scale for its size, then the frame's place.
     void placeView();
