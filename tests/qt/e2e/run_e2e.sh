@@ -401,7 +401,10 @@ xscreensaver-daemon|xsecurelock|xscreensaver-settings)
     home="$tmp/user"
     mkdir -p "$home/bin" "$home/.config" "$home/run"
     chmod 700 "$home/run"
-    ln -s "$saver" "$home/bin/snakes-ladders"
+    # A copy, with its sound folder: the hosts may run as another user, who
+    # cannot always reach the build folder (a clone inside a private folder).
+    cp "$saver" "$home/bin/snakes-ladders"
+    cp -r "$(dirname "$saver")/sound" "$home/bin/sound"
     cat >"$home/.xscreensaver" <<'EOF'
 mode:		one
 selected:	0
