@@ -8,6 +8,8 @@ Run it from anywhere; the PNG and ICO files are written next to this script:
   * banner.png                  title strip of the result panel (400 x 50)
   * about.png                   middle picture of the About box (151 x 212)
   * icon.png / icon.ico         window icon (256 x 256; .ico holds 16/32/48/256)
+  * hicolor/<N>.png             the same icon at 16, 32, 48, 64 and 128 pixels,
+                                for the desktop's icon theme
 
 Everything is drawn SS times larger than needed and scaled down with LANCZOS,
 which gives smooth edges.  The output is the same, byte for byte, on every run:
@@ -775,10 +777,14 @@ def main():
     save_png(draw_banner().convert("RGB"), "banner.png")
     save_png(draw_about().convert("RGB"), "about.png")
 
-    icons = {s: draw_icon(s) for s in (16, 32, 48, 256)}
+    icons = {s: draw_icon(s) for s in (16, 32, 48, 64, 128, 256)}
     save_png(icons[256], "icon.png")
+    # The desktop's icon theme takes one picture per size.
+    (OUT_DIR / "hicolor").mkdir(exist_ok=True)
+    for s in (16, 32, 48, 64, 128):
+        save_png(icons[s], f"hicolor/{s}.png")
     icons[256].save(OUT_DIR / "icon.ico", format="ICO",
-                    sizes=[(s, s) for s in sorted(icons)],
+                    sizes=[(s, s) for s in (16, 32, 48, 256)],
                     append_images=[icons[s] for s in (16, 32, 48)])
 
 

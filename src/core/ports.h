@@ -56,6 +56,9 @@ public:
     virtual ScreenMetrics screen() const = 0;
     virtual std::filesystem::path executableFolder() const = 0;
     virtual bool folderExists(const std::filesystem::path& folder) const = 0;
+    // Where an installed copy keeps what it reads beside the program when it
+    // is not there (a packaged sound folder); empty when there is none.
+    virtual std::filesystem::path dataFolder() const { return {}; }
     // The user's "ask for a password" setting, as stored text, or nothing when
     // it cannot be read.
     virtual std::optional<std::string> passwordSetting() = 0;

@@ -38,6 +38,7 @@ class HeadlessDesktop final : public Desktop {
 public:
     ScreenMetrics screen() const override { return metrics; }
     std::filesystem::path executableFolder() const override { return exeFolder; }
+    std::filesystem::path dataFolder() const override { return installData; }
     std::string executableName() const override { return exeName; }
     bool folderExists(const std::filesystem::path& folder) const override;
     std::optional<std::string> passwordSetting() override { return password; }
@@ -77,6 +78,7 @@ public:
 
     ScreenMetrics metrics;
     std::filesystem::path exeFolder;
+    std::filesystem::path installData;
     std::string exeName = "snakes-ladders";
     std::optional<std::string> password;  // nothing: the setting cannot be read
     bool passwordPasses = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/start_up.h"
+#include "version.h"
 #include "sim_fixture.h"
 
 namespace snakes {
@@ -39,6 +40,71 @@ TEST(StartUp, SwitchTable) {
         EXPECT_EQ(r.window, c.window);
     }
     EXPECT_EQ(unknownSwitchMessage(" /x "), "Unknown command-line arguments: [ /x ]");
+}
+
+TEST(StartUp, TerminalRequests) {
+    using V = std::vector<std::string>;
+    struct Case {
+        V args;
+        std::optional<TerminalRequest> asked;
+    };
+    const Case cases[] = {
+        {{"--help"}, TerminalRequest::Help},
+        {{"-help"}, TerminalRequest::Help},
+        {{"--root", "--help"}, TerminalRequest::Help},
+        {{"--version"}, TerminalRequest::Version},
+        {{"--version", "--help"}, TerminalRequest::Help},
+        // Everything else keeps its meaning: switches, hosts' options, the
+        // error box for what is unknown.
+        {{}, {}},
+        {{"/s"}, {}},
+        {{"-h"}, {}},
+        {{"/help"}, {}},
+        {{"--HELP"}, {}},
+        {{"-version"}, {}},
+        {{"--root"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(parseTerminalRequest(c.args), c.asked);
+    }
+    const std::string usage = usageText("snakes-ladders");
+    for (const char* mode : {"/s", "/p ID", "/l ID", "/c", "/a ID", "--root", "--window-id ID"})
+        EXPECT_NE(usage.find(mode), std::string::npos) << mode;
+    EXPECT_EQ(usage.rfind("Usage: snakes-ladders ", 0), 0u);
+    EXPECT_EQ(usage.back(), '\n');
+    EXPECT_EQ(versionText("snakes-ladders"), std::string("snakes-ladders ") + kVersion + "\n");
+}
+
+TEST(StartUp, SoundFolderBesideTheProgramThenInTheInstallsData) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "sound-folder-choice";
+    struct Case {
+        bool beside, installed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {true, true, "bin/sound"},
+        {false, true, "share/snakes-ladders/sound"},
+        {false, false, "bin/sound"},  // the one the options dialog says is missing
+        {true, false, "bin/sound"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.beside << c.installed);
+        fs::remove_all(root);
+        fs::create_directories(root / "bin");
+        if (c.beside) fs::create_directories(root / "bin/sound");
+        if (c.installed) fs::create_directories(root / "share/snakes-ladders/sound");
+        sim::HeadlessDesktop desktop;
+        desktop.exeFolder = root / "bin";
+        desktop.installData = root / "share/snakes-ladders";
+        EXPECT_EQ(appConfigFor(desktop, 1).soundFolder, root / c.chosen);
+    }
+    // A platform without an install's data folder keeps to the program's.
+    sim::HeadlessDesktop bare;
+    bare.exeFolder = root / "bin";
+    EXPECT_EQ(appConfigFor(bare, 1).soundFolder, root / "bin/sound");
+    fs::remove_all(root);
 }
 
 TEST(StartUp, TrailingNumber) {

@@ -10,7 +10,13 @@ namespace snakes {
 AppConfig appConfigFor(const Desktop& desktop, std::uint64_t seed) {
     AppConfig c;
     c.appName = settingsAppName(desktop.executableName());
+    // The sound folder beside the program first, then the install's; a
+    // saver with neither names the one beside it, as the options dialog
+    // says.
     c.soundFolder = desktop.executableFolder() / "sound";
+    if (const std::filesystem::path data = desktop.dataFolder();
+        !desktop.folderExists(c.soundFolder) && !data.empty() && desktop.folderExists(data / "sound"))
+        c.soundFolder = data / "sound";
     c.seed = seed;
     return c;
 }

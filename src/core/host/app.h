@@ -30,13 +30,13 @@ namespace snakes {
 
 struct AppConfig {
     std::string appName;               // the store's application name
-    std::filesystem::path soundFolder;  // the "sound" folder beside the executable
+    std::filesystem::path soundFolder;  // the "sound" folder the cues come from
     std::uint64_t seed = 0;             // initial state of the shared generator
 };
 
 // The store's application name (the executable's base name followed by
-// ".scr") and the sound folder beside the executable, as the desktop tells
-// them.
+// ".scr") and the sound folder: the one beside the executable, or else the
+// one in the desktop's data folder, as the desktop tells them.
 AppConfig appConfigFor(const Desktop& desktop, std::uint64_t seed);
 
 // Whether input may end the run yet: the grace after the load and after a

@@ -1,7 +1,10 @@
 #include "host/start_up.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+
+#include "version.h"
 
 namespace snakes {
 
@@ -99,6 +102,43 @@ std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& 
     if (!root) return std::nullopt;
     r.root = true;
     return r;
+}
+
+std::optional<TerminalRequest> parseTerminalRequest(const std::vector<std::string>& args) {
+    const auto has = [&args](std::initializer_list<std::string_view> names) {
+        return std::any_of(args.begin(), args.end(), [&names](const std::string& a) {
+            return std::find(names.begin(), names.end(), a) != names.end();
+        });
+    };
+    if (has({"--help", "-help"})) return TerminalRequest::Help;
+    if (has({"--version"})) return TerminalRequest::Version;
+    return std::nullopt;
+}
+
+std::string usageText(std::string_view program) {
+    const std::string p(program);
+    return "Usage: " + p + " [/s | /p ID | /l ID | /c[:ID] | /a ID]\n"
+           "       " + p + " --root | --window-id ID\n"
+           "       " + p + " --help | --version\n"
+           "\n"
+           "A screen saver that plays snakes and ladders by itself.\n"
+           "\n"
+           "  /s              the saver, full screen over every monitor, until input ends it\n"
+           "  /p ID, /l ID    the preview inside the X window ID\n"
+           "  /c, /c:ID       the options dialog (also with no switch at all)\n"
+           "  /a ID           asks the system to change the password\n"
+           "  --root          as an XScreenSaver hack, in the root window or in the\n"
+           "                  window XSCREENSAVER_WINDOW names\n"
+           "  --window-id ID  as an XScreenSaver hack, in the window ID\n"
+           "  --help          this text\n"
+           "  --version       the version\n"
+           "\n"
+           "A switch may start with a slash or a hyphen, in any case. Window numbers\n"
+           "are decimal or 0x-hexadecimal. The manual: man 6 snakes-ladders\n";
+}
+
+std::string versionText(std::string_view program) {
+    return std::string(program) + " " + kVersion + "\n";
 }
 
 int startUp(const CommandLine& commandLine, Desktop& desktop, RunModes& modes) {

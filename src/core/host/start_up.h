@@ -59,6 +59,17 @@ struct HostedRequest {
 std::optional<HostedRequest> parseHostedRequest(const std::vector<std::string>& args,
                                                 const std::optional<std::string>& envWindow);
 
+// What a user asks of the program from a terminal rather than through a
+// screen-saver host: --help (or -help, as screen-saver hacks answer it) and
+// --version, anywhere on the line. Nothing for any other command line.
+enum class TerminalRequest { Help, Version };
+std::optional<TerminalRequest> parseTerminalRequest(const std::vector<std::string>& args);
+
+// The answers to them, each ending in a newline: the usage names every run
+// mode under the name the program was started by.
+std::string usageText(std::string_view program);
+std::string versionText(std::string_view program);
+
 // The title of the program's windows and of its error box.
 inline constexpr const char* kAppTitle = "Snakes and Ladders";
 

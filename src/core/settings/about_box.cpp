@@ -4,6 +4,7 @@
 
 #include "scene/pictures.h"
 #include "settings/dialog_look.h"
+#include "version.h"
 
 namespace snakes {
 
@@ -39,6 +40,8 @@ const std::array<Picture, 5> kPictures{{
 
 }  // namespace
 
+std::string AboutBox::versionText() { return std::string("Version ") + kVersion; }
+
 AboutBox::AboutBox() : form_("Form2", 4920, 6330) {
     forms::Form& f = form_;
     f.root().setCaption("  About");
@@ -59,7 +62,7 @@ AboutBox::AboutBox() : form_("Form2", 4920, 6330) {
     // The shadow lies behind the title, 25 twips to its right.
     label("Label1", 250, 240, 4365, 600, kTitle, rgb(128, 255, 128), title()).setTransparent(true);
     label("A", 225, 240, 4365, 600, kTitle, kText, title()).setTransparent(true);
-    label("lblVersion", 240, 720, 1605, 225, kVersion, kText, small());
+    label("lblVersion", 240, 720, 1605, 225, versionText(), kText, small());
     label("Label12", 960, 1440, 2535, 375, kWebAddress, rgb(128, 128, 255), small());
 
     Control& frame = f.add(ControlKind::Shape, "Shape3");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "forms/form.h"
@@ -28,7 +29,8 @@ public:
     forms::Control& okButton() { return *command5_; }
 
     static constexpr std::string_view kTitle = "Zarvo Snakes and Ladders Screen Saver";
-    static constexpr std::string_view kVersion = "Version 1.0.1";
+    // "Version " and the program's version.
+    static std::string versionText();
     static constexpr std::string_view kWebAddress = "www.zarvo.example/snakes";
     static constexpr std::string_view kDisclaimer =
         "This screen saver is free and is provided as is, without warranty of any kind. "

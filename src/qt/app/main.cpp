@@ -301,6 +301,14 @@ bool xDisplayOpens() {
 
 int main(int argc, char** argv) {
     installSignalHandlers();
+    // Answered from a terminal, with or without a display.
+    const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+    if (const auto asked = parseTerminalRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+        const std::string text =
+            *asked == TerminalRequest::Help ? usageText(program) : versionText(program);
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (!xDisplayOpens()) {
         const char* display = std::getenv("DISPLAY");
         std::fprintf(stderr, "snakes-ladders: cannot open the X display %s\n",
@@ -321,7 +329,7 @@ int main(int argc, char** argv) {
         commandLine.envWindow = qEnvironmentVariable("XSCREENSAVER_WINDOW").toStdString();
 
     QtDesktop desktop;
-    desktop.programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+    desktop.programName = program;
     QtRunModes modes(desktop);
     return startUp(commandLine, desktop, modes);
 }

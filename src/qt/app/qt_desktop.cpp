@@ -52,6 +52,13 @@ std::filesystem::path QtDesktop::executableFolder() const {
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
+std::filesystem::path QtDesktop::dataFolder() const {
+    // SNAKES_DATA_FROM_PROGRAM: the data folder relative to the folder the
+    // program is installed in ("../share/snakes-ladders"), so that an
+    // install works wherever its prefix is.
+    return (executableFolder() / SNAKES_DATA_FROM_PROGRAM).lexically_normal();
+}
+
 bool QtDesktop::folderExists(const std::filesystem::path& folder) const {
     std::error_code ec;
     return std::filesystem::is_directory(folder, ec);

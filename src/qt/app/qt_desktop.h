@@ -16,6 +16,8 @@ class QtDesktop final : public Desktop {
 public:
     ScreenMetrics screen() const override;
     std::filesystem::path executableFolder() const override;
+    // The installed data folder, found from the program's own folder.
+    std::filesystem::path dataFolder() const override;
     bool folderExists(const std::filesystem::path& folder) const override;
     std::optional<std::string> passwordSetting() override;
     bool verifyPassword() override { return verify ? verify() : false; }

@@ -1,57 +1,73 @@
 #!/usr/bin/env bash
 # Installs the build into temporary prefixes, as a user would with
 # `cmake --install BUILD --prefix DIR`, and checks that everything lands
-# under DIR, that the links lead to the program, and that removing what the
-# install manifest lists leaves nothing behind.
+# under DIR where the desktops look, that the installed program finds its
+# sound folder and answers --version, and that the uninstall removes every
+# file and folder of several installs.
 # Usage: install_check.sh CMAKE BUILD_DIR
 set -u
 cmake_bin="$1"
 build="$2"
 
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+# The build's running list of installs is its user's: kept aside meanwhile.
+all="$build/install_manifest_all.txt"
+[ -e "$all" ] && mv "$all" "$tmp/user_manifest_all.txt"
+restore() {
+    rm -f "$all"
+    [ -e "$tmp/user_manifest_all.txt" ] && mv "$tmp/user_manifest_all.txt" "$all"
+    rm -rf "$tmp"
+}
+trap restore EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The component keeps the manifest of this run apart from the user's own
-# install_manifest.txt.
 install_into() {
-    local manifest="$build/install_manifest_Unspecified.txt"
-    rm -f "$manifest"
-    "$cmake_bin" --install "$build" --prefix "$1" --component Unspecified >"$tmp/install.log" 2>&1 ||
+    "$cmake_bin" --install "$build" --prefix "$1" >"$tmp/install.log" 2>&1 ||
         { cat "$tmp/install.log"; fail "install into $1 failed"; }
-    mv "$manifest" "$2"
 }
 
-# 1. With DESTDIR: nothing may land outside DESTDIR/PREFIX.
+installed=(bin/snakes-ladders libexec/xscreensaver/snakes-ladders
+           share/snakes-ladders/sound/start.wav share/xscreensaver/config/snakes-ladders.xml
+           share/applications/screensavers/snakes-ladders.desktop
+           share/applications/org.snakesladders.SnakesLadders.desktop
+           share/metainfo/org.snakesladders.SnakesLadders.metainfo.xml
+           share/icons/hicolor/48x48/apps/snakes-ladders.png
+           share/icons/hicolor/256x256/apps/snakes-ladders.png
+           share/man/man6/snakes-ladders.6.gz share/doc/snakes-ladders/copyright)
+
+# 1. With DESTDIR (a packager's staging folder): nothing lands outside
+# DESTDIR/PREFIX, and no running list is kept.
 prefix="$tmp/prefix"
-DESTDIR="$tmp/dest" install_into "$prefix" "$tmp/manifest1"
+DESTDIR="$tmp/dest" install_into "$prefix"
 outside="$(find "$tmp/dest" \( -type f -o -type l \) ! -path "$tmp/dest$prefix/*")"
 [ -z "$outside" ] || fail "written outside the prefix: $outside"
-# The program's folder follows the configured library folder (lib, or
-# lib/<multiarch> for a /usr prefix).
-home="$(grep -m1 '/snakes-ladders/snakes-ladders$' "$tmp/manifest1")"
-[ -n "$home" ] || fail "the manifest lists no program"
-home="$(dirname "${home#"$prefix"/}")"
-for f in "$home/snakes-ladders" bin/snakes-ladders libexec/xscreensaver/snakes-ladders \
-         share/xscreensaver/config/snakes-ladders.xml etc/pam.d/snakes-ladders; do
-    [ -e "$tmp/dest$prefix/$f" ] || [ -L "$tmp/dest$prefix/$f" ] || fail "$f not installed"
+for f in "${installed[@]}" etc/pam.d/snakes-ladders; do
+    [ -e "$tmp/dest$prefix/$f" ] || fail "$f not installed"
 done
-ls "$tmp/dest$prefix/$home/sound/"*.wav >/dev/null 2>&1 || fail "no sound folder beside the program"
+[ ! -e "$all" ] || fail "a staged install joined the running list"
 
-# 2. Into a home folder, without root's places: the links work and the
-# manifest lists everything that was made.
+# 2. Twice into a home folder and once more elsewhere, then one uninstall:
+# the hack's link leads to the program, the program finds the installed
+# sound folder, and nothing of any install is left, empty folders included.
+mkdir -p "$tmp/home/.local/share/applications"   # the user's own, which stays
 prefix="$tmp/home/.local"
-install_into "$prefix" "$tmp/manifest2"
-program="$prefix/$home/snakes-ladders"
-[ -x "$program" ] || fail "no program in $program"
-for link in "$prefix/bin/snakes-ladders" "$prefix/libexec/xscreensaver/snakes-ladders"; do
-    [ "$(readlink -f "$link")" = "$program" ] || fail "$link does not lead to the program"
-    grep -qxF "$link" "$tmp/manifest2" || fail "$link is not in the install manifest"
+install_into "$prefix"
+install_into "$prefix"
+install_into "$tmp/other"
+[ "$(readlink -f "$prefix/libexec/xscreensaver/snakes-ladders")" = "$prefix/bin/snakes-ladders" ] ||
+    fail "the hack's link does not lead to the program"
+case "$(readlink "$prefix/libexec/xscreensaver/snakes-ladders")" in
+    /*) fail "the hack's link is absolute" ;;
+esac
+for f in "${installed[@]}" etc/pam.d/snakes-ladders; do
+    [ -e "$prefix/$f" ] || fail "$f not installed in $prefix"
 done
-outside="$(grep -vF "$prefix/" "$tmp/manifest2")"
-[ -z "$outside" ] || fail "the manifest lists places outside the prefix: $outside"
-# Uninstalling the usual way: remove what the manifest lists.
-xargs -d '\n' rm -f <"$tmp/manifest2"
-left="$(find "$prefix" ! -type d)"
-[ -z "$left" ] || fail "left after removing the manifest's files: $left"
+"$prefix/bin/snakes-ladders" --version | grep -qx "snakes-ladders [0-9][0-9.]*" ||
+    fail "--version: $("$prefix/bin/snakes-ladders" --version 2>&1)"
+grep -q "^file $prefix/" "$all" && grep -q "^file $tmp/other/" "$all" || fail "the running list misses an install"
+"$cmake_bin" --build "$build" --target uninstall >"$tmp/uninstall.log" 2>&1 ||
+    { cat "$tmp/uninstall.log"; fail "the uninstall failed"; }
+left="$(find "$prefix" "$tmp/other" -mindepth 1 2>/dev/null | grep -vx "$prefix/share\|$prefix/share/applications")"
+[ -z "$left" ] || fail "left after the uninstall: $left"
+[ -d "$prefix/share/applications" ] || fail "the uninstall took a folder it did not make"
 echo "PASS: install"

@@ -403,8 +403,12 @@ xscreensaver-daemon|xsecurelock|xscreensaver-settings)
     chmod 700 "$home/run"
     # A copy, with its sound folder: the hosts may run as another user, who
     # cannot always reach the build folder (a clone inside a private folder).
-    cp "$saver" "$home/bin/snakes-ladders"
-    cp -r "$(dirname "$saver")/sound" "$home/bin/sound"
+    # E2E_SAVER_INSTALLED=1: the saver installed on the system is the one
+    # the host must find, by its bare name.
+    if [ "${E2E_SAVER_INSTALLED:-0}" != 1 ]; then
+        cp "$saver" "$home/bin/snakes-ladders"
+        cp -r "$(dirname "$saver")/sound" "$home/bin/sound"
+    fi
     cat >"$home/.xscreensaver" <<'EOF'
 mode:		one
 selected:	0
@@ -449,6 +453,10 @@ EOF
     wait_for '[ -n "$(descendant "$host" snakes-ladders)" ]' 15 ||
         { tail -n 20 "$tmp/host.log"; fail "the host did not start the saver"; }
     pid="$(descendant "$host" snakes-ladders)"
+    if [ "${E2E_SAVER_INSTALLED:-0}" = 1 ]; then
+        [ "$(readlink "/proc/$pid/exe")" = "$saver" ] ||
+            fail "the host started $(readlink "/proc/$pid/exe"), not the installed $saver"
+    fi
     given="$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')"
     # The settings' preview names its window on the command line instead.
     [ -n "$given" ] || given="$(tr '\0' '\n' <"/proc/$pid/cmdline" | sed -n '/^-*window-id$/{n;p;}')"

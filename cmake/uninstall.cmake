@@ -1,0 +1,51 @@
+# Removes everything the installs from one build folder made, as listed in
+# its install_manifest_all.txt: every file and link, then every folder an
+# install had to create, when nothing else has been put in it since.
+#   cmake -DMANIFEST=BUILD/install_manifest_all.txt -P cmake/uninstall.cmake
+# (the build's "uninstall" target). DESTDIR is honoured.
+if(NOT EXISTS "${MANIFEST}")
+  message(STATUS "Nothing to remove: ${MANIFEST} does not exist")
+  return()
+endif()
+file(STRINGS "${MANIFEST}" lines)
+set(files "")
+set(folders "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^file (.+)$")
+    list(APPEND files "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^folder (.+)$")
+    list(APPEND folders "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES files)
+list(REMOVE_DUPLICATES folders)
+
+set(failed "")
+foreach(f IN LISTS files)
+  set(f "$ENV{DESTDIR}${f}")
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    message(STATUS "Removing: ${f}")
+    file(REMOVE "${f}")
+    if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+      list(APPEND failed "${f}")
+    endif()
+  endif()
+endforeach()
+
+# The deepest folders first; a folder that is not empty stays.
+list(SORT folders COMPARE STRING ORDER DESCENDING)
+foreach(d IN LISTS folders)
+  set(d "$ENV{DESTDIR}${d}")
+  if(IS_DIRECTORY "${d}" AND NOT IS_SYMLINK "${d}")
+    file(GLOB entries "${d}/*" "${d}/.*")
+    if(NOT entries)
+      message(STATUS "Removing folder: ${d}")
+      execute_process(COMMAND rmdir "${d}" ERROR_QUIET)
+    endif()
+  endif()
+endforeach()
+
+if(failed)
+  message(FATAL_ERROR "Could not remove: ${failed}")
+endif()
+file(REMOVE "${MANIFEST}")
