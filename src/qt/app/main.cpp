@@ -16,12 +16,12 @@
 #include <optional>
 #include <random>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include "app/foreign_window.h"
 #include "app/game_widget.h"
 #include "app/password_change.h"
 #include "app/password_prompt.h"
+#include "app/platform_start.h"
 #include "app/qt_clock.h"
 #include "app/qt_desktop.h"
 #include "app/screen_lock.h"
@@ -287,33 +287,22 @@ private:
 
 }  // namespace
 
-// Qt aborts when it cannot open the X display it is to use; say so plainly
-// and end with status 2 instead.
-bool xDisplayOpens() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;  // not ours to check
-    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool opens = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return opens;
-}
-
 int main(int argc, char** argv) {
     installSignalHandlers();
-    if (!xDisplayOpens()) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "snakes-ladders: cannot open the X display %s\n",
-                     display && *display ? display : "(DISPLAY is not set)");
-        return 2;
-    }
+    useXcbPlatform();
+    startNoSessionBus();
+    if (!xDisplayOpens()) return complainNoDisplay();
     CommandLine commandLine;
     // The raw command line, as the host passed it.
     for (int i = 1; i < argc; ++i) {
         if (i > 1) commandLine.raw += ' ';
         commandLine.raw += argv[i];
     }
-    QApplication qapp(argc, argv);
+    std::optional<QApplication> qapp;
+    {
+        PlatformStartGuard guard;
+        qapp.emplace(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("snakes-ladders"));
     for (const QString& a : QApplication::arguments().mid(1))
         commandLine.args.push_back(a.toStdString());

@@ -217,12 +217,15 @@ bad-window)
         [ "$status" = 2 ] || fail "'$args' gave exit status $status, not 2"
         [ "$(wc -l <"$tmp/err")" = 1 ] || fail "'$args' did not explain itself in one line"
     done
-    # No display to open: a plain complaint, not an abort.
-    for display in "" ":4711"; do
-        DISPLAY="$display" timeout 10 "$saver" /s 2>"$tmp/err"
+    # No display to open, also in a Wayland session without X (whatever
+    # platform it asks Qt for): a plain complaint, not an abort.
+    for session in "DISPLAY=" "DISPLAY=:4711" "-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-0" \
+                   "-u DISPLAY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland"; do
+        # shellcheck disable=SC2086
+        timeout 10 env $session "$saver" /s 2>"$tmp/err"
         status=$?
-        [ "$status" = 2 ] || fail "DISPLAY='$display' gave exit status $status, not 2"
-        [ "$(wc -l <"$tmp/err")" = 1 ] || { cat "$tmp/err"; fail "DISPLAY='$display' did not explain itself in one line"; }
+        [ "$status" = 2 ] || fail "'$session' gave exit status $status, not 2"
+        [ "$(wc -l <"$tmp/err")" = 1 ] || { cat "$tmp/err"; fail "'$session' did not explain itself in one line"; }
     done
     ;;
 options)
@@ -493,6 +496,32 @@ grab-retry)
     sleep 0.5
     xdotool key b
     wait_exit "$pid" 5 || fail "a key did not end the run"
+    ;;
+leftovers)
+    # No process of the saver's stays once it has ended, also where there
+    # is no session bus (nothing may start one for it): every process that
+    # carries this run's mark in its environment has gone.
+    start_x 800x600
+    unset DBUS_SESSION_BUS_ADDRESS
+    for run in full-screen options; do
+        mark="SNAKES_E2E_MARK=$$-$run-$RANDOM"
+        if [ "$run" = full-screen ]; then
+            env "$mark" "$saver" /s 2>"$tmp/err" &
+            pid=$!; pids+=($pid)
+            id="$(find_window "Snakes and Ladders")" || fail "no saver window"
+        else
+            env "$mark" "$saver" /c 2>"$tmp/err" &
+            pid=$!; pids+=($pid)
+            id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "no options window"
+        fi
+        sleep 2   # long enough for anything the window's libraries start
+        if [ "$run" = full-screen ]; then xdotool key a; else xdotool windowfocus --sync "$id" key Escape; fi
+        wait_exit "$pid" 5 || fail "$run: the run did not end"
+        sleep 0.5
+        left="$(grep -las -F "$mark" /proc/[0-9]*/environ | cut -d/ -f3)"
+        pids+=($left)
+        [ -z "$left" ] || fail "$run: left behind: $(for p in $left; do ps -o comm= -p "$p"; done | tr '\n' ' ')"
+    done
     ;;
 password-allow|password-deny)
     start_x 800x600
