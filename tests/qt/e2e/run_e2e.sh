@@ -144,6 +144,23 @@ open_host() {
 # How many colours the screen shows in a window, or in part of it (X Y W H).
 colours() { "$x_probe" colours "$@"; }
 
+# Switches the password on, with a private PAM check that passes only
+# "right one"; SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" hands it to the saver.
+lock_with_password() {
+    mkdir -p "$tmp/pam" "$XDG_CONFIG_HOME/snakes-ladders"
+    printf '#!/bin/sh\n[ "$(tr -d "\\000")" = "right one" ]\n' >"$tmp/pam/check"
+    chmod 700 "$tmp/pam/check"
+    echo "auth required pam_exec.so expose_authtok quiet $tmp/pam/check" >"$tmp/pam/snakes-ladders"
+    printf '[Control%%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/desktop.ini"
+}
+
+# The saver's windows named like the game window (the backdrop over the
+# whole screen and the game's window inside it).
+saver_windows() { xdotool search --name "^Snakes and Ladders\$" 2>/dev/null; }
+map_state() { xwininfo -id "$1" | awk '/Map State:/{print $NF}'; }
+# CPU time a process has used, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}'
 }
@@ -363,12 +380,8 @@ password-lock)
     # pointer and stays above a window another program maps; a denied
     # password leaves no copy of itself in the saver's memory.
     start_x 800x600
-    mkdir -p "$tmp/pam" "$XDG_CONFIG_HOME/snakes-ladders"
     password="Zq7-long-unusual-passphrase-XY81-kmw4-Tvb"
-    printf '#!/bin/sh\n[ "$(tr -d "\\000")" = "right one" ]\n' >"$tmp/pam/check"
-    chmod 700 "$tmp/pam/check"
-    echo "auth required pam_exec.so expose_authtok quiet $tmp/pam/check" >"$tmp/pam/snakes-ladders"
-    printf '[Control%%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/desktop.ini"
+    lock_with_password
     SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
     pid=$!; pids+=($pid)
     find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
@@ -496,6 +509,63 @@ grab-retry)
     sleep 0.5
     xdotool key b
     wait_exit "$pid" 5 || fail "a key did not end the run"
+    ;;
+unmap)
+    # Another program unmaps the saver's windows: each is mapped again at
+    # once, the saver holds both grabs again, and input still reaches it.
+    start_x 800x600
+    lock_with_password
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    windows="$(saver_windows)"
+    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+    for id in $windows; do
+        xdotool windowunmap "$id"
+        wait_for '[ "$(map_state "$id")" = IsViewable ]' 5 || fail "$id stayed unmapped"
+        wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 ||
+            fail "after $id was unmapped another program can grab: $("$x_probe" grabs)"
+    done
+    kill -0 "$pid" 2>/dev/null || fail "unmapping ended the saver"
+    xdotool key a
+    find_window "Snakes and Ladders: password" >/dev/null || fail "after the unmaps a key brought no prompt"
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the right password did not end the run"
+    ;;
+two-savers)
+    # Two full-screen runs at once: the one holding the input keeps the top
+    # and the other leaves it alone, so over 20 s the windows are hardly
+    # restacked and neither saver nor the X server is kept busy. When the
+    # first ends, the second takes the input.
+    start_x 800x600
+    "$saver" /s 2>"$tmp/err" &
+    first=$!; pids+=($first)
+    find_window "Snakes and Ladders" >/dev/null || fail "no first saver window"
+    wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 || fail "the first saver holds no input"
+    "$saver" /s 2>>"$tmp/err" &
+    second=$!; pids+=($second)
+    wait_for '[ "$(saver_windows | wc -l)" -ge 4 ]' 15 || fail "the second saver shows no window"
+    sleep 1
+    hz="$(getconf CLK_TCK)"
+    t1="$(cpu_ticks "$first")"; t2="$(cpu_ticks "$second")"; tx="$(cpu_ticks "$xvfb_pid")"
+    restacks="$("$x_probe" restacks 20)"
+    t1=$(($(cpu_ticks "$first") - t1)); t2=$(($(cpu_ticks "$second") - t2)); tx=$(($(cpu_ticks "$xvfb_pid") - tx))
+    note "in 20 s: $restacks restacks; CPU ticks (at $hz Hz): first $t1, second $t2, X server $tx"
+    [ "$restacks" -le 20 ] || fail "the two savers restacked windows $restacks times in 20 s"
+    # A generous bound: a second of CPU time in 20 s.
+    for t in $t1 $t2 $tx; do
+        [ "$t" -le "$hz" ] || fail "CPU ticks in 20 s: first $t1, second $t2, X server $tx (bound $hz)"
+    done
+    xdotool key a
+    wait_exit "$first" 5 || fail "a key did not end the saver holding the input"
+    kill -0 "$second" 2>/dev/null || fail "the second saver ended with the first"
+    wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 ||
+        fail "the second saver did not take the input after the first ended"
+    sleep 0.3
+    xdotool key b
+    wait_exit "$second" 5 || fail "a key did not end the second saver"
     ;;
 leftovers)
     # No process of the saver's stays once it has ended, also where there

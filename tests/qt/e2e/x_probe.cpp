@@ -12,9 +12,14 @@
 //   x_probe over W H        maps an override-redirect window of that size at
 //                           0,0 (as another program's pop-up would be), prints
 //                           its number, destroys it when a line arrives
+//   x_probe restacks SECONDS
+//                           how many times windows on the screen were
+//                           restacked, moved or resized in that time
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <poll.h>
 #include <set>
 #include <xcb/xcb.h>
 
@@ -127,6 +132,27 @@ int over(int w, int h) {
     return 0;
 }
 
+int restacks(int seconds) {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    const time_t end = time(nullptr) + seconds;
+    long count = 0;
+    const int fd = xcb_get_file_descriptor(c);
+    while (time(nullptr) < end) {
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
+            const int type = ev->response_type & ~0x80;
+            if (type == XCB_CONFIGURE_NOTIFY || type == XCB_CIRCULATE_NOTIFY) ++count;
+            std::free(ev);
+        }
+        if (xcb_connection_has_error(c)) return 1;
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 100);
+    }
+    std::printf("%ld\n", count);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +173,10 @@ int main(int argc, char** argv) {
         rc = colours(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
                      std::atoi(argv[5]), std::atoi(argv[6]));
     else if (!std::strcmp(what, "over") && argc > 3) rc = over(std::atoi(argv[2]), std::atoi(argv[3]));
-    else std::fprintf(stderr, "usage: x_probe grabs|hold-grabs|top|colours WINDOW [X Y W H]|over W H\n");
+    else if (!std::strcmp(what, "restacks") && argc == 3) rc = restacks(std::atoi(argv[2]));
+    else
+        std::fprintf(stderr, "usage: x_probe grabs|hold-grabs|top|colours WINDOW [X Y W H]|over W H|"
+                             "restacks SECONDS\n");
     xcb_disconnect(c);
     return rc;
 }
