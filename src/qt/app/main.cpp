@@ -271,13 +271,24 @@ private:
         // shows the whole game window there, scaled to fit.
         rt.app.startFullScreen();
         backdrop.emplace();
-        backdrop->setParent(host);
+        const bool onRoot = parentId == rootWindow();
+        if (onRoot) {
+            // --root with no host's window: as hacks do, it draws on the
+            // root window, over the whole screen beneath every other window,
+            // and lets all input through to it. SIGTERM ends it.
+            backdrop->setFlags(Qt::Window | Qt::FramelessWindowHint |
+                               Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                               Qt::WindowDoesNotAcceptFocus);
+        } else {
+            backdrop->setParent(host);
+        }
         backdrop->setGeometry(0, 0, size->width(), size->height());
         w.fitInto(desktop_.hostedDesign());
         w.showOver(*backdrop);
         QObject::connect(&watch, &ForeignWindowWatch::resized, &*backdrop,
                          [&backdrop](QSize s) { backdrop->resize(s); });
         backdrop->show();
+        if (onRoot) backdrop->lower();
         screen.driver.reschedule();
         return QApplication::exec();
     }

@@ -593,6 +593,30 @@ leftovers)
         [ -z "$left" ] || fail "$run: left behind: $(for p in $left; do ps -o comm= -p "$p"; done | tr '\n' ' ')"
     done
     ;;
+root-without-host)
+    # --root with no window from a host (no XSCREENSAVER_WINDOW, no
+    # --window-id): as hacks do, it draws on the root window, over the whole
+    # screen beneath other programs' windows, and lets input through to the
+    # root window; input does not end it, SIGTERM does.
+    start_x 800x600
+    open_host 200 150
+    "$saver" --root 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "nothing drawn"
+    root="$(xwininfo -root | awk '/Window id:/{print $4}')"
+    wait_for '[ "$(colours "$root" 300 250 400 300)" -gt 20 ]' 15 || fail "the game is not drawn on the screen"
+    [ "$("$x_probe" top)" = "$host_id" ] || fail "the saver covers the window of another program"
+    xdotool mousemove 500 400
+    [ "$(xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p')" = "$((root))" ] ||
+        fail "the pointer over the game is not over the root window: $(xdotool getmouselocation)"
+    xdotool click 1 key a
+    sleep 0.7
+    kill -0 "$pid" 2>/dev/null || fail "input ended the run"
+    kill -TERM "$pid"
+    wait_exit "$pid" 2 || fail "SIGTERM did not end the run at once"
+    [ "$status" = 143 ] || fail "the run ended with status $status, not by SIGTERM (143)"
+    [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "the run wrote to standard error"; }
+    ;;
 password-allow|password-deny)
     start_x 800x600
     mkdir -p "$tmp/pam" "$XDG_CONFIG_HOME/snakes-ladders"
