@@ -4,6 +4,7 @@
 // it, a hack drawing into the window it is given.
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
@@ -64,8 +65,9 @@ void installSignalHandlers() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
 }
 
-// Ends the program when the window it draws into goes away: the log is
-// flushed, and the X server has already taken this program's windows.
+// Ends a run that guards nothing (the preview, a hack): when the window it
+// draws into goes away, or its own is asked to close. The log is flushed,
+// and the X server takes this program's windows.
 [[noreturn]] void endWithHostWindow(QtDesktop& desktop) {
     if (desktop.beforeEnd) desktop.beforeEnd();
     std::fflush(nullptr);
@@ -198,20 +200,25 @@ public:
         const PamPasswordCheck pam = makePasswordCheck();
         const QString user = QString::fromStdString(currentUserName());
         rt.desktop.verify = [&] {
-            PasswordPrompt prompt(user, &w);
-            // It belongs to the saver's outermost window, the backdrop.
+            // It belongs to the saver's outermost window, the backdrop (the
+            // game's window inside it can own no window).
+            PasswordPrompt prompt(user);
             prompt.winId();
             prompt.windowHandle()->setTransientParent(&backdrop);
             prompt.shown = [&lock](PasswordPrompt& p) { lock.setPrompt(&p); };
+            w.keyWhileChecked = [&prompt](QKeyEvent& key) { prompt.type(key); };
             const bool passed = prompt.ask() && pam.check(currentUserName(), prompt.secret());
+            w.keyWhileChecked = nullptr;
             prompt.wipe();
             lock.setPrompt(nullptr);
-            w.activateWindow();
+            backdrop.requestActivate();
             return passed;
         };
-        w.firstFrame = [log = w.firstFrame, &w, &lock] {
+        // The focus goes to the saver's outermost window, the one that can
+        // take it.
+        w.firstFrame = [log = w.firstFrame, &backdrop, &lock] {
             if (log) log();
-            w.activateWindow();
+            backdrop.requestActivate();
             lock.start();
         };
         w.showOver(backdrop);
@@ -251,6 +258,8 @@ private:
         std::optional<BackdropWindow> backdrop;
         Screen screen(rt, preview);
         GameWidget& w = screen.widget;
+        // Nothing to guard: a request to close ends the run.
+        w.closeEnds = [this] { endWithHostWindow(desktop_); };
         QWindow* host = QWindow::fromWinId(parentId);
         if (preview) {
             // The preview keeps the game window's own layout, unscaled, and

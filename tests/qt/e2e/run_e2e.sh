@@ -510,6 +510,47 @@ grab-retry)
     xdotool key b
     wait_exit "$pid" 5 || fail "a key did not end the run"
     ;;
+close-request)
+    # Another program asks the saver's windows to close (WM_DELETE_WINDOW).
+    # That is input: without a password the run ends; with one, the prompt
+    # comes up while the saver stays mapped with both grabs, and only the
+    # right password ends it.
+    start_x 800x600
+    "$saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    "$x_probe" close "$(saver_windows | head -n1)" || fail "could not send the close request"
+    wait_exit "$pid" 5 || fail "a close request did not end a run without a password"
+    [ "$status" = 0 ] || fail "a close request ended the run with status $status"
+    lock_with_password
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    windows="$(saver_windows)"
+    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+    for id in $windows; do
+        "$x_probe" close "$id" || fail "could not ask $id to close"
+        find_window "Snakes and Ladders: password" >/dev/null || fail "a close request to $id brought no prompt"
+        kill -0 "$pid" 2>/dev/null || fail "a close request to $id ended a locked saver"
+        for w in $windows; do
+            [ "$(map_state "$w")" = IsViewable ] || fail "after a close request to $id, $w is $(map_state "$w")"
+        done
+        [ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ] ||
+            fail "after a close request to $id another program can grab: $("$x_probe" grabs)"
+        xdotool key Escape
+        wait_for '[ -z "$(xdotool search --onlyvisible --name "^Snakes and Ladders: password\$")" ]' 5 ||
+            fail "Escape did not cancel the prompt"
+        sleep 0.7   # input in the half second after a failed check is ignored
+    done
+    "$x_probe" close "$(saver_windows | head -n1)"
+    find_window "Snakes and Ladders: password" >/dev/null || fail "no prompt for the last close request"
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the right password after a close request did not end the run"
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
 unmap)
     # Another program unmaps the saver's windows: each is mapped again at
     # once, the saver holds both grabs again, and input still reaches it.
@@ -566,6 +607,34 @@ two-savers)
     sleep 0.3
     xdotool key b
     wait_exit "$second" 5 || fail "a key did not end the second saver"
+    ;;
+password-focus)
+    # Every key the locked saver receives goes to its prompt: after another
+    # program has moved the input focus to a window of its own, and when
+    # typed right after the waking key, before the prompt is on screen.
+    start_x 800x600
+    lock_with_password
+    open_host 200 150
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    xdotool key a
+    find_window "Snakes and Ladders: password" >/dev/null || fail "no password prompt"
+    xdotool windowfocus "$host_id"
+    sleep 0.2
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "after another program took the focus, the password typed did not reach the prompt"
+    [ "$status" = 0 ] || fail "exit status $status"
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    xdotool key a type --delay 5 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the password typed right after the waking key did not reach the prompt"
+    [ "$status" = 0 ] || fail "exit status $status"
     ;;
 leftovers)
     # No process of the saver's stays once it has ended, also where there
