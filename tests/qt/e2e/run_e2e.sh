@@ -642,19 +642,26 @@ leftovers)
     # carries this run's mark in its environment has gone.
     start_x 800x600
     unset DBUS_SESSION_BUS_ADDRESS
-    for run in full-screen options; do
+    open_host 320 240
+    for run in full-screen options hack; do
         mark="SNAKES_E2E_MARK=$$-$run-$RANDOM"
-        if [ "$run" = full-screen ]; then
-            env "$mark" "$saver" /s 2>"$tmp/err" &
-            pid=$!; pids+=($pid)
-            id="$(find_window "Snakes and Ladders")" || fail "no saver window"
-        else
-            env "$mark" "$saver" /c 2>"$tmp/err" &
-            pid=$!; pids+=($pid)
-            id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "no options window"
-        fi
+        case "$run" in
+        full-screen) env "$mark" "$saver" /s 2>"$tmp/err" & ;;
+        options) env "$mark" "$saver" /c 2>"$tmp/err" & ;;
+        hack) env "$mark" "$saver" --root --window-id "$host_id" 2>"$tmp/err" & ;;
+        esac
+        pid=$!; pids+=($pid)
+        case "$run" in
+        full-screen) id="$(find_window "Snakes and Ladders")" || fail "no saver window" ;;
+        options) id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "no options window" ;;
+        hack) [ -n "$(embedded_child "$host_id")" ] || fail "nothing drawn into the host's window" ;;
+        esac
         sleep 2   # long enough for anything the window's libraries start
-        if [ "$run" = full-screen ]; then xdotool key a; else xdotool windowfocus --sync "$id" key Escape; fi
+        case "$run" in
+        full-screen) xdotool key a ;;
+        options) xdotool windowfocus --sync "$id" key Escape ;;
+        hack) kill -TERM "$pid" ;;   # as a daemon ends its hack
+        esac
         wait_exit "$pid" 5 || fail "$run: the run did not end"
         sleep 0.5
         left="$(grep -las -F "$mark" /proc/[0-9]*/environ | cut -d/ -f3)"
