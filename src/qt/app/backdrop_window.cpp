@@ -1,6 +1,7 @@
 #include "app/backdrop_window.h"
 
 #include <QBackingStore>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,6 +71,14 @@ void BackdropWindow::exposeEvent(QExposeEvent*) {
     fallback_->flush(all);
 }
 
+void BackdropWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    const auto answer = [this] {
+        if (onCloseRequest) onCloseRequest();
+    };
+    QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection);
+}
+
 void BackdropWindow::resizeEvent(QResizeEvent*) {
     if (onResized) onResized();
 }
@@ -97,7 +106,7 @@ bool BackdropWindow::event(QEvent* e) {
         }
         case QEvent::KeyPress:
             if (onKey) {
-                onKey(static_cast<QKeyEvent*>(e)->key());
+                onKey(*static_cast<QKeyEvent*>(e));
                 return true;
             }
             break;

@@ -14,6 +14,7 @@
 #include "host/app.h"
 
 class QBackingStore;
+class QKeyEvent;
 
 namespace snakes::qt {
 
@@ -29,12 +30,17 @@ public:
 
     // Where input over the backdrop goes, in this window's pixels.
     std::function<void(App::Pointer, QPointF)> onPointer;
-    std::function<void(int key)> onKey;
+    std::function<void(QKeyEvent&)> onKey;
     // Called when the window has changed size.
     std::function<void()> onResized;
+    // A request to close the window (WM_DELETE_WINDOW from the window
+    // manager or any other program). The window stays; this is called
+    // afterwards, from the event loop.
+    std::function<void()> onCloseRequest;
 
 protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void exposeEvent(QExposeEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 

@@ -1,5 +1,6 @@
 #include "app/game_widget.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -55,8 +56,9 @@ void GameWidget::showOver(BackdropWindow& backdrop) {
     backdrop.onPointer = [this](App::Pointer what, QPointF at) {
         pointer(what, at - QPointF(place_.topLeft()));
     };
-    backdrop.onKey = [this](int k) { key(k); };
+    backdrop.onKey = [this](QKeyEvent& e) { key(e); };
     backdrop.onResized = [this] { placeView(); };
+    backdrop.onCloseRequest = [this] { closeRequest(); };
     placeView();
     app_.window().form.clearDirty();
     show();
@@ -140,13 +142,35 @@ void GameWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 void GameWidget::mouseMoveEvent(QMouseEvent* e) { pointer(App::Pointer::Move, e->position()); }
 
-void GameWidget::key(int k) {
+void GameWidget::key(QKeyEvent& e) {
     if (!takesInput_) return;
-    app_.keyDown(k);
+    // Keys that come while the password is asked for, whichever of the
+    // saver's windows they reach (another program may have moved the focus;
+    // they may have been typed before the prompt was on screen), are typed
+    // into the prompt.
+    if (app_.timersHeld() && keyWhileChecked) {
+        keyWhileChecked(e);
+        return;
+    }
+    app_.keyDown(e.key());
     handled();
 }
 
-void GameWidget::keyPressEvent(QKeyEvent* e) { key(e->key()); }
+void GameWidget::keyPressEvent(QKeyEvent* e) { key(*e); }
+
+void GameWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    QMetaObject::invokeMethod(this, &GameWidget::closeRequest, Qt::QueuedConnection);
+}
+
+void GameWidget::closeRequest() {
+    if (!takesInput_) {
+        if (closeEnds) closeEnds();
+        return;
+    }
+    app_.endOnInput();
+    handled();
+}
 
 void GameWidget::resizeEvent(QResizeEvent*) {
     update();

@@ -45,6 +45,14 @@ public:
 
     // Called after every input event and resize the core has handled.
     std::function<void()> afterInput;
+    // While a password check holds the game, every key the game window or
+    // its backdrop receives goes here (to the password prompt) instead.
+    std::function<void(QKeyEvent&)> keyWhileChecked;
+    // A request to close the window of a run that takes no input (a hack):
+    // nothing is guarded, so the run ends. Where the window takes input, a
+    // close request is input: the full-screen run ends through its exit on
+    // input, password check included, and the preview ignores it.
+    std::function<void()> closeEnds;
     // Called when the window is first shown on screen.
     std::function<void()> firstFrame;
 
@@ -56,11 +64,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // `at` in this widget's pixels.
     void pointer(App::Pointer what, QPointF at);
-    void key(int key);
+    void key(QKeyEvent& event);
+    // A request to close the game window or its backdrop (WM_DELETE_WINDOW
+    // from any program); the windows stay either way.
+    void closeRequest();
     void handled();
     // Over a backdrop: the scale for its size, then the frame's place.
     void placeView();

@@ -4,6 +4,7 @@
 // it, a hack drawing into the window it is given.
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
@@ -16,12 +17,12 @@
 #include <optional>
 #include <random>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include "app/foreign_window.h"
 #include "app/game_widget.h"
 #include "app/password_change.h"
 #include "app/password_prompt.h"
+#include "app/platform_start.h"
 #include "app/qt_clock.h"
 #include "app/qt_desktop.h"
 #include "app/screen_lock.h"
@@ -64,8 +65,9 @@ void installSignalHandlers() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
 }
 
-// Ends the program when the window it draws into goes away: the log is
-// flushed, and the X server has already taken this program's windows.
+// Ends a run that guards nothing (the preview, a hack): when the window it
+// draws into goes away, or its own is asked to close. The log is flushed,
+// and the X server takes this program's windows.
 [[noreturn]] void endWithHostWindow(QtDesktop& desktop) {
     if (desktop.beforeEnd) desktop.beforeEnd();
     std::fflush(nullptr);
@@ -198,20 +200,25 @@ public:
         const PamPasswordCheck pam = makePasswordCheck();
         const QString user = QString::fromStdString(currentUserName());
         rt.desktop.verify = [&] {
-            PasswordPrompt prompt(user, &w);
-            // It belongs to the saver's outermost window, the backdrop.
+            // It belongs to the saver's outermost window, the backdrop (the
+            // game's window inside it can own no window).
+            PasswordPrompt prompt(user);
             prompt.winId();
             prompt.windowHandle()->setTransientParent(&backdrop);
             prompt.shown = [&lock](PasswordPrompt& p) { lock.setPrompt(&p); };
+            w.keyWhileChecked = [&prompt](QKeyEvent& key) { prompt.type(key); };
             const bool passed = prompt.ask() && pam.check(currentUserName(), prompt.secret());
+            w.keyWhileChecked = nullptr;
             prompt.wipe();
             lock.setPrompt(nullptr);
-            w.activateWindow();
+            backdrop.requestActivate();
             return passed;
         };
-        w.firstFrame = [log = w.firstFrame, &w, &lock] {
+        // The focus goes to the saver's outermost window, the one that can
+        // take it.
+        w.firstFrame = [log = w.firstFrame, &backdrop, &lock] {
             if (log) log();
-            w.activateWindow();
+            backdrop.requestActivate();
             lock.start();
         };
         w.showOver(backdrop);
@@ -251,6 +258,8 @@ private:
         std::optional<BackdropWindow> backdrop;
         Screen screen(rt, preview);
         GameWidget& w = screen.widget;
+        // Nothing to guard: a request to close ends the run.
+        w.closeEnds = [this] { endWithHostWindow(desktop_); };
         QWindow* host = QWindow::fromWinId(parentId);
         if (preview) {
             // The preview keeps the game window's own layout, unscaled, and
@@ -271,13 +280,24 @@ private:
         // shows the whole game window there, scaled to fit.
         rt.app.startFullScreen();
         backdrop.emplace();
-        backdrop->setParent(host);
+        const bool onRoot = parentId == rootWindow();
+        if (onRoot) {
+            // --root with no host's window: as hacks do, it draws on the
+            // root window, over the whole screen beneath every other window,
+            // and lets all input through to it. SIGTERM ends it.
+            backdrop->setFlags(Qt::Window | Qt::FramelessWindowHint |
+                               Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                               Qt::WindowDoesNotAcceptFocus);
+        } else {
+            backdrop->setParent(host);
+        }
         backdrop->setGeometry(0, 0, size->width(), size->height());
         w.fitInto(desktop_.hostedDesign());
         w.showOver(*backdrop);
         QObject::connect(&watch, &ForeignWindowWatch::resized, &*backdrop,
                          [&backdrop](QSize s) { backdrop->resize(s); });
         backdrop->show();
+        if (onRoot) backdrop->lower();
         screen.driver.reschedule();
         return QApplication::exec();
     }
@@ -286,18 +306,6 @@ private:
 };
 
 }  // namespace
-
-// Qt aborts when it cannot open the X display it is to use; say so plainly
-// and end with status 2 instead.
-bool xDisplayOpens() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;  // not ours to check
-    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool opens = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return opens;
-}
 
 int main(int argc, char** argv) {
     installSignalHandlers();
@@ -309,19 +317,20 @@ int main(int argc, char** argv) {
         std::fputs(text.c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (!xDisplayOpens()) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "snakes-ladders: cannot open the X display %s\n",
-                     display && *display ? display : "(DISPLAY is not set)");
-        return 2;
-    }
+    useXcbPlatform();
+    startNoSessionBus();
+    if (!xDisplayOpens()) return complainNoDisplay();
     CommandLine commandLine;
     // The raw command line, as the host passed it.
     for (int i = 1; i < argc; ++i) {
         if (i > 1) commandLine.raw += ' ';
         commandLine.raw += argv[i];
     }
-    QApplication qapp(argc, argv);
+    std::optional<QApplication> qapp;
+    {
+        PlatformStartGuard guard;
+        qapp.emplace(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("snakes-ladders"));
     for (const QString& a : QApplication::arguments().mid(1))
         commandLine.args.push_back(a.toStdString());

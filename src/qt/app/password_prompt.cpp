@@ -1,6 +1,8 @@
 #include "app/password_prompt.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -107,7 +109,6 @@ PasswordPrompt::PasswordPrompt(const QString& user, QWidget* parent) : QDialog(p
     setWindowTitle(tr("Snakes and Ladders: password"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::X11BypassWindowManagerHint);
-    setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(tr("The screen saver is locked.\nEnter the password of %1 to stop it.").arg(user));
     text->setTextFormat(Qt::PlainText);
@@ -135,18 +136,29 @@ void PasswordPrompt::wipe() {
 
 bool PasswordPrompt::ask() {
     wipe();
+    setResult(QDialog::Rejected);
     QTimer unanswered;
     unanswered.setSingleShot(true);
     connect(&unanswered, &QTimer::timeout, this, &QDialog::reject);
     field_->edited = [&unanswered] { unanswered.start(kUnansweredMs); };
     unanswered.start(kUnansweredMs);
+    QEventLoop answered;
+    connect(this, &QDialog::finished, &answered, &QEventLoop::quit);
     show();
     activateWindow();
     field_->setFocus();
     if (shown) shown(*this);
-    const bool ok = exec() == QDialog::Accepted;
+    if (isVisible()) answered.exec();
     field_->edited = nullptr;
-    return ok;
+    return result() == QDialog::Accepted;
+}
+
+void PasswordPrompt::type(QKeyEvent& key) {
+    if (!isVisible()) return;
+    // To the field; what it leaves (Return, Escape) goes on to the dialog's
+    // buttons.
+    key.accept();
+    QCoreApplication::sendEvent(field_, &key);
 }
 
 }  // namespace snakes::qt

@@ -21,9 +21,14 @@ public:
     std::function<void(PasswordPrompt&)> shown;
 
     // Shows the prompt and waits. True when what was typed was confirmed
-    // (Return or OK); false when cancelled or left unanswered for 30 s.
-    // What was typed stays in secret() until wipe() or the prompt's end.
+    // (Return or OK); false when cancelled, closed or left unanswered for
+    // 30 s. What was typed stays in secret() until wipe() or the prompt's
+    // end. The prompt is not modal: the saver's own windows pass every key
+    // they receive on to type(), and take no other input while it is up.
     bool ask();
+    // A key another of the saver's windows received: handled as if typed
+    // into the prompt.
+    void type(QKeyEvent& key);
     const SecretText& secret() const;
     // Overwrites what was typed.
     void wipe();

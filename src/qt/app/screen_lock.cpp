@@ -106,22 +106,29 @@ void ScreenLock::grab() {
         }
         std::free(error);
     }
-    if (keyboard_ && pointer_)
+    if (keyboard_ && pointer_) {
+        if (retry_.isActive()) raise();  // held at last: the top is this saver's now
         retry_.stop();
-    else if (!retry_.isActive())
+    } else if (!retry_.isActive()) {
         retry_.start();
+    }
+}
+
+QWindow* ScreenLock::topWindow() const {
+    // The saver's window may lie inside another of this program's (its
+    // backdrop).
+    QWindow* top = saver_->window()->windowHandle();
+    while (top && top->parent()) top = top->parent();
+    return top;
 }
 
 void ScreenLock::raise() {
     xcb_connection_t* c = connection();
     if (!c) return;
     const uint32_t above = XCB_STACK_MODE_ABOVE;
-    // The saver's window may lie inside another of this program's (its
-    // backdrop): the outermost one is what stacks among other programs'.
-    QWindow* top = saver_->window()->windowHandle();
-    while (top && top->parent()) top = top->parent();
-    const auto topWindow = static_cast<xcb_window_t>(top ? top->winId() : saver_->winId());
-    xcb_configure_window(c, topWindow, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    const QWindow* top = topWindow();
+    xcb_configure_window(c, static_cast<xcb_window_t>(top ? top->winId() : saver_->winId()),
+                         XCB_CONFIG_WINDOW_STACK_MODE, &above);
     if (prompt_)
         xcb_configure_window(c, static_cast<xcb_window_t>(prompt_->winId()),
                              XCB_CONFIG_WINDOW_STACK_MODE, &above);
@@ -136,11 +143,40 @@ bool ScreenLock::ours(quint32 window) const {
     return (window & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
+void ScreenLock::keepMapped(quint32 window) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    // Only a window this program still shows: the prompt that goes away is
+    // hidden by the program itself first.
+    bool mapped = false;
+    const auto keep = [&](quint32 id, bool shown) {
+        if (id != window || !shown) return;
+        xcb_map_window(c, static_cast<xcb_window_t>(id));
+        mapped = true;
+    };
+    if (const QWindow* top = topWindow()) keep(top->winId(), top->isVisible());
+    keep(saver_->winId(), saver_->isVisible());
+    if (prompt_) keep(prompt_->winId(), prompt_->isVisible());
+    if (!mapped) return;
+    // The grabs belong to the saver's window, and the X server let go of
+    // them when it stopped being viewable: take them again now that it is.
+    keyboard_ = pointer_ = false;
+    grab();
+    raise();
+    if (prompt_)
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(prompt_->winId()),
+                            XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 bool ScreenLock::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     auto* ev = static_cast<xcb_generic_event_t*>(message);
     xcb_window_t window = XCB_NONE;
     switch (ev->response_type & ~0x80) {
+        case XCB_UNMAP_NOTIFY:
+            keepMapped(reinterpret_cast<xcb_unmap_notify_event_t*>(ev)->window);
+            return false;
         case XCB_MAP_NOTIFY:
             window = reinterpret_cast<xcb_map_notify_event_t*>(ev)->window;
             break;
@@ -153,7 +189,8 @@ bool ScreenLock::nativeEventFilter(const QByteArray& eventType, void* message, q
         default:
             return false;
     }
-    if (window != XCB_NONE && !ours(window)) raise();
+    // Only the saver that holds the input keeps the top.
+    if (window != XCB_NONE && !ours(window) && keyboard_ && pointer_) raise();
     return false;
 }
 

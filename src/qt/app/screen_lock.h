@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class QWidget;
+class QWindow;
 
 namespace snakes::qt {
 
@@ -18,8 +19,14 @@ public:
 
     // Grabs the keyboard and the pointer for the saver's window, trying
     // again every 100 ms while another program holds either, until both are
-    // held; from now on raises the saver's windows whenever another window
-    // is mapped or stacked above them.
+    // held. From now on:
+    // - while it holds both, it raises the saver's windows whenever another
+    //   window is mapped or stacked; a saver that does not hold the input
+    //   (another copy of it does) leaves the top to the one that does, so
+    //   that two never take turns raising themselves;
+    // - one of the saver's windows that another program unmaps is mapped
+    //   again at once, and the grabs, which the X server lets go with it,
+    //   are taken back.
     void start();
 
     // While a prompt is up: both grabs stay held, but input reaches the
@@ -35,7 +42,12 @@ public:
 private:
     void grab();
     void raise();
+    // Maps the window again when it is one of the saver's that another
+    // program unmapped, and takes the input back.
+    void keepMapped(quint32 window);
     bool ours(quint32 window) const;
+    // The saver's outermost window, which stacks among other programs'.
+    QWindow* topWindow() const;
 
     QWidget* saver_;
     QWidget* prompt_ = nullptr;

@@ -144,6 +144,23 @@ open_host() {
 # How many colours the screen shows in a window, or in part of it (X Y W H).
 colours() { "$x_probe" colours "$@"; }
 
+# Switches the password on, with a private PAM check that passes only
+# "right one"; SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" hands it to the saver.
+lock_with_password() {
+    mkdir -p "$tmp/pam" "$XDG_CONFIG_HOME/snakes-ladders"
+    printf '#!/bin/sh\n[ "$(tr -d "\\000")" = "right one" ]\n' >"$tmp/pam/check"
+    chmod 700 "$tmp/pam/check"
+    echo "auth required pam_exec.so expose_authtok quiet $tmp/pam/check" >"$tmp/pam/snakes-ladders"
+    printf '[Control%%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/desktop.ini"
+}
+
+# The saver's windows named like the game window (the backdrop over the
+# whole screen and the game's window inside it).
+saver_windows() { xdotool search --name "^Snakes and Ladders\$" 2>/dev/null; }
+map_state() { xwininfo -id "$1" | awk '/Map State:/{print $NF}'; }
+# CPU time a process has used, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h "+" x "+" y}'
 }
@@ -217,12 +234,15 @@ bad-window)
         [ "$status" = 2 ] || fail "'$args' gave exit status $status, not 2"
         [ "$(wc -l <"$tmp/err")" = 1 ] || fail "'$args' did not explain itself in one line"
     done
-    # No display to open: a plain complaint, not an abort.
-    for display in "" ":4711"; do
-        DISPLAY="$display" timeout 10 "$saver" /s 2>"$tmp/err"
+    # No display to open, also in a Wayland session without X (whatever
+    # platform it asks Qt for): a plain complaint, not an abort.
+    for session in "DISPLAY=" "DISPLAY=:4711" "-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-0" \
+                   "-u DISPLAY WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland"; do
+        # shellcheck disable=SC2086
+        timeout 10 env $session "$saver" /s 2>"$tmp/err"
         status=$?
-        [ "$status" = 2 ] || fail "DISPLAY='$display' gave exit status $status, not 2"
-        [ "$(wc -l <"$tmp/err")" = 1 ] || { cat "$tmp/err"; fail "DISPLAY='$display' did not explain itself in one line"; }
+        [ "$status" = 2 ] || fail "'$session' gave exit status $status, not 2"
+        [ "$(wc -l <"$tmp/err")" = 1 ] || { cat "$tmp/err"; fail "'$session' did not explain itself in one line"; }
     done
     ;;
 options)
@@ -360,12 +380,8 @@ password-lock)
     # pointer and stays above a window another program maps; a denied
     # password leaves no copy of itself in the saver's memory.
     start_x 800x600
-    mkdir -p "$tmp/pam" "$XDG_CONFIG_HOME/snakes-ladders"
     password="Zq7-long-unusual-passphrase-XY81-kmw4-Tvb"
-    printf '#!/bin/sh\n[ "$(tr -d "\\000")" = "right one" ]\n' >"$tmp/pam/check"
-    chmod 700 "$tmp/pam/check"
-    echo "auth required pam_exec.so expose_authtok quiet $tmp/pam/check" >"$tmp/pam/snakes-ladders"
-    printf '[Control%%20Panel]\nDesktop\\ScreenSaveUsePassword=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/desktop.ini"
+    lock_with_password
     SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
     pid=$!; pids+=($pid)
     find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
@@ -501,6 +517,189 @@ grab-retry)
     sleep 0.5
     xdotool key b
     wait_exit "$pid" 5 || fail "a key did not end the run"
+    ;;
+close-request)
+    # Another program asks the saver's windows to close (WM_DELETE_WINDOW).
+    # That is input: without a password the run ends; with one, the prompt
+    # comes up while the saver stays mapped with both grabs, and only the
+    # right password ends it.
+    start_x 800x600
+    "$saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    "$x_probe" close "$(saver_windows | head -n1)" || fail "could not send the close request"
+    wait_exit "$pid" 5 || fail "a close request did not end a run without a password"
+    [ "$status" = 0 ] || fail "a close request ended the run with status $status"
+    lock_with_password
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    windows="$(saver_windows)"
+    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+    for id in $windows; do
+        "$x_probe" close "$id" || fail "could not ask $id to close"
+        find_window "Snakes and Ladders: password" >/dev/null || fail "a close request to $id brought no prompt"
+        kill -0 "$pid" 2>/dev/null || fail "a close request to $id ended a locked saver"
+        for w in $windows; do
+            [ "$(map_state "$w")" = IsViewable ] || fail "after a close request to $id, $w is $(map_state "$w")"
+        done
+        [ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ] ||
+            fail "after a close request to $id another program can grab: $("$x_probe" grabs)"
+        xdotool key Escape
+        wait_for '[ -z "$(xdotool search --onlyvisible --name "^Snakes and Ladders: password\$")" ]' 5 ||
+            fail "Escape did not cancel the prompt"
+        sleep 0.7   # input in the half second after a failed check is ignored
+    done
+    "$x_probe" close "$(saver_windows | head -n1)"
+    find_window "Snakes and Ladders: password" >/dev/null || fail "no prompt for the last close request"
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the right password after a close request did not end the run"
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+unmap)
+    # Another program unmaps the saver's windows: each is mapped again at
+    # once, the saver holds both grabs again, and input still reaches it.
+    start_x 800x600
+    lock_with_password
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    windows="$(saver_windows)"
+    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+    for id in $windows; do
+        xdotool windowunmap "$id"
+        wait_for '[ "$(map_state "$id")" = IsViewable ]' 5 || fail "$id stayed unmapped"
+        wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 ||
+            fail "after $id was unmapped another program can grab: $("$x_probe" grabs)"
+    done
+    kill -0 "$pid" 2>/dev/null || fail "unmapping ended the saver"
+    xdotool key a
+    find_window "Snakes and Ladders: password" >/dev/null || fail "after the unmaps a key brought no prompt"
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the right password did not end the run"
+    ;;
+two-savers)
+    # Two full-screen runs at once: the one holding the input keeps the top
+    # and the other leaves it alone, so over 20 s the windows are hardly
+    # restacked and neither saver nor the X server is kept busy. When the
+    # first ends, the second takes the input.
+    start_x 800x600
+    "$saver" /s 2>"$tmp/err" &
+    first=$!; pids+=($first)
+    find_window "Snakes and Ladders" >/dev/null || fail "no first saver window"
+    wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 || fail "the first saver holds no input"
+    "$saver" /s 2>>"$tmp/err" &
+    second=$!; pids+=($second)
+    wait_for '[ "$(saver_windows | wc -l)" -ge 4 ]' 15 || fail "the second saver shows no window"
+    sleep 1
+    hz="$(getconf CLK_TCK)"
+    t1="$(cpu_ticks "$first")"; t2="$(cpu_ticks "$second")"; tx="$(cpu_ticks "$xvfb_pid")"
+    restacks="$("$x_probe" restacks 20)"
+    t1=$(($(cpu_ticks "$first") - t1)); t2=$(($(cpu_ticks "$second") - t2)); tx=$(($(cpu_ticks "$xvfb_pid") - tx))
+    note "in 20 s: $restacks restacks; CPU ticks (at $hz Hz): first $t1, second $t2, X server $tx"
+    [ "$restacks" -le 20 ] || fail "the two savers restacked windows $restacks times in 20 s"
+    # A generous bound: a second of CPU time in 20 s.
+    for t in $t1 $t2 $tx; do
+        [ "$t" -le "$hz" ] || fail "CPU ticks in 20 s: first $t1, second $t2, X server $tx (bound $hz)"
+    done
+    xdotool key a
+    wait_exit "$first" 5 || fail "a key did not end the saver holding the input"
+    kill -0 "$second" 2>/dev/null || fail "the second saver ended with the first"
+    wait_for '[ "$("$x_probe" grabs)" = "keyboard=taken pointer=taken" ]' 5 ||
+        fail "the second saver did not take the input after the first ended"
+    sleep 0.3
+    xdotool key b
+    wait_exit "$second" 5 || fail "a key did not end the second saver"
+    ;;
+password-focus)
+    # Every key the locked saver receives goes to its prompt: after another
+    # program has moved the input focus to a window of its own, and when
+    # typed right after the waking key, before the prompt is on screen.
+    start_x 800x600
+    lock_with_password
+    open_host 200 150
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    xdotool key a
+    find_window "Snakes and Ladders: password" >/dev/null || fail "no password prompt"
+    xdotool windowfocus "$host_id"
+    sleep 0.2
+    xdotool type --delay 15 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "after another program took the focus, the password typed did not reach the prompt"
+    [ "$status" = 0 ] || fail "exit status $status"
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    xdotool key a type --delay 5 "right one"
+    xdotool key Return
+    wait_exit "$pid" 5 || fail "the password typed right after the waking key did not reach the prompt"
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+leftovers)
+    # No process of the saver's stays once it has ended, also where there
+    # is no session bus (nothing may start one for it): every process that
+    # carries this run's mark in its environment has gone.
+    start_x 800x600
+    unset DBUS_SESSION_BUS_ADDRESS
+    open_host 320 240
+    for run in full-screen options hack; do
+        mark="SNAKES_E2E_MARK=$$-$run-$RANDOM"
+        case "$run" in
+        full-screen) env "$mark" "$saver" /s 2>"$tmp/err" & ;;
+        options) env "$mark" "$saver" /c 2>"$tmp/err" & ;;
+        hack) env "$mark" "$saver" --root --window-id "$host_id" 2>"$tmp/err" & ;;
+        esac
+        pid=$!; pids+=($pid)
+        case "$run" in
+        full-screen) id="$(find_window "Snakes and Ladders")" || fail "no saver window" ;;
+        options) id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "no options window" ;;
+        hack) [ -n "$(embedded_child "$host_id")" ] || fail "nothing drawn into the host's window" ;;
+        esac
+        sleep 2   # long enough for anything the window's libraries start
+        case "$run" in
+        full-screen) xdotool key a ;;
+        options) xdotool windowfocus --sync "$id" key Escape ;;
+        hack) kill -TERM "$pid" ;;   # as a daemon ends its hack
+        esac
+        wait_exit "$pid" 5 || fail "$run: the run did not end"
+        sleep 0.5
+        left="$(grep -las -F "$mark" /proc/[0-9]*/environ | cut -d/ -f3)"
+        pids+=($left)
+        [ -z "$left" ] || fail "$run: left behind: $(for p in $left; do ps -o comm= -p "$p"; done | tr '\n' ' ')"
+    done
+    ;;
+root-without-host)
+    # --root with no window from a host (no XSCREENSAVER_WINDOW, no
+    # --window-id): as hacks do, it draws on the root window, over the whole
+    # screen beneath other programs' windows, and lets input through to the
+    # root window; input does not end it, SIGTERM does.
+    start_x 800x600
+    open_host 200 150
+    "$saver" --root 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "nothing drawn"
+    root="$(xwininfo -root | awk '/Window id:/{print $4}')"
+    wait_for '[ "$(colours "$root" 300 250 400 300)" -gt 20 ]' 15 || fail "the game is not drawn on the screen"
+    [ "$("$x_probe" top)" = "$host_id" ] || fail "the saver covers the window of another program"
+    xdotool mousemove 500 400
+    [ "$(xdotool getmouselocation | sed -n 's/.*window:\([0-9]*\).*/\1/p')" = "$((root))" ] ||
+        fail "the pointer over the game is not over the root window: $(xdotool getmouselocation)"
+    xdotool click 1 key a
+    sleep 0.7
+    kill -0 "$pid" 2>/dev/null || fail "input ended the run"
+    kill -TERM "$pid"
+    wait_exit "$pid" 2 || fail "SIGTERM did not end the run at once"
+    [ "$status" = 143 ] || fail "the run ended with status $status, not by SIGTERM (143)"
+    [ ! -s "$tmp/err" ] || { cat "$tmp/err"; fail "the run wrote to standard error"; }
     ;;
 password-allow|password-deny)
     start_x 800x600

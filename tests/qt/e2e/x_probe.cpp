@@ -12,9 +12,16 @@
 //   x_probe over W H        maps an override-redirect window of that size at
 //                           0,0 (as another program's pop-up would be), prints
 //                           its number, destroys it when a line arrives
+//   x_probe close WINDOW    asks that window to close (WM_DELETE_WINDOW), as
+//                           a window manager or any other program may
+//   x_probe restacks SECONDS
+//                           how many times windows on the screen were
+//                           restacked, moved or resized in that time
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <poll.h>
 #include <set>
 #include <xcb/xcb.h>
 
@@ -127,6 +134,52 @@ int over(int w, int h) {
     return 0;
 }
 
+xcb_atom_t atom(const char* name) {
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    std::free(r);
+    return a;
+}
+
+int askToClose(xcb_window_t w) {
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = w;
+    ev.type = atom("WM_PROTOCOLS");
+    ev.data.data32[0] = atom("WM_DELETE_WINDOW");
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    auto* err = xcb_request_check(
+        c, xcb_send_event_checked(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev)));
+    if (err) {
+        std::fprintf(stderr, "x_probe: no window %u\n", w);
+        std::free(err);
+        return 1;
+    }
+    return 0;
+}
+
+int restacks(int seconds) {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    const time_t end = time(nullptr) + seconds;
+    long count = 0;
+    const int fd = xcb_get_file_descriptor(c);
+    while (time(nullptr) < end) {
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
+            const int type = ev->response_type & ~0x80;
+            if (type == XCB_CONFIGURE_NOTIFY || type == XCB_CIRCULATE_NOTIFY) ++count;
+            std::free(ev);
+        }
+        if (xcb_connection_has_error(c)) return 1;
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 100);
+    }
+    std::printf("%ld\n", count);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +200,11 @@ int main(int argc, char** argv) {
         rc = colours(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
                      std::atoi(argv[5]), std::atoi(argv[6]));
     else if (!std::strcmp(what, "over") && argc > 3) rc = over(std::atoi(argv[2]), std::atoi(argv[3]));
-    else std::fprintf(stderr, "usage: x_probe grabs|hold-grabs|top|colours WINDOW [X Y W H]|over W H\n");
+    else if (!std::strcmp(what, "close") && argc == 3) rc = askToClose(std::strtoul(argv[2], nullptr, 0));
+    else if (!std::strcmp(what, "restacks") && argc == 3) rc = restacks(std::atoi(argv[2]));
+    else
+        std::fprintf(stderr, "usage: x_probe grabs|hold-grabs|top|colours WINDOW [X Y W H]|over W H|"
+                             "close WINDOW|restacks SECONDS\n");
     xcb_disconnect(c);
     return rc;
 }
