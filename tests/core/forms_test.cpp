@@ -70,10 +70,25 @@ TEST(Forms, ControlsOutsideTheirFrameAreClipped) {
 }
 
 TEST(Forms, DirtyRegionStaysSmallHoweverManyChanges) {
+    // Rectangles apart from one another, in a row and scattered: however many
+    // arrive, each stays covered by one of the few the region keeps.
+    std::vector<Rect> added;
+    for (int i = 0; i < 1000; ++i) added.push_back({i * 100, 0, i * 100 + 50, 50});
+    for (int i = 0; i < 40; ++i) {
+        const int x = (i * 7919) % 9000, y = (i * 104729) % 7000;
+        added.push_back({x, y, x + 30 + i, y + 20});
+    }
     forms::DirtyRegion d;
-    for (int i = 0; i < 1000; ++i) d.add({i * 100, 0, i * 100 + 50, 50});
+    for (const Rect& r : added) d.add(r);
     EXPECT_LE(d.size(), forms::DirtyRegion::kCapacity);
-    EXPECT_EQ(d.bounds(), (Rect{0, 0, 99950, 50}));
+    EXPECT_EQ(d.bounds(), added.front().united(added[999]).united(d.bounds()));
+    for (const Rect& r : added) {
+        const bool covered = std::any_of(d.begin(), d.end(), [&r](const Rect& have) {
+            return have.left <= r.left && have.top <= r.top && have.right >= r.right &&
+                   have.bottom >= r.bottom;
+        });
+        EXPECT_TRUE(covered) << r.left << "," << r.top << " dropped";
+    }
 }
 
 TEST(Forms, HitTestPassesThroughShapesAndFindsTheTopmostCatcher) {
@@ -146,6 +161,69 @@ TEST(Forms, PainterWalksShownControlsInStackingOrderWithinTheArea) {
     f.shape->setVisible(false);
     forms::paintForm(f.form, rec, {0, 0, 10000, 8000});
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 0,0", "fill 1000,1000", "text hi 3000,3000"}));
+}
+
+// Captions keep to their control's kind: a label takes its own alignment,
+// every kind of button centres its caption whatever its alignment says.
+TEST(Forms, LabelsAlignAndButtonsCentreTheirCaptions) {
+    struct AlignmentRecorder : Recorder {
+        void drawText(const Rect& r, std::string_view text, const forms::TextStyle& t) override {
+            Recorder::drawText(r, text, t);
+            alignments.push_back(t.alignment);
+        }
+        std::vector<forms::Alignment> alignments;
+    };
+    using forms::Alignment;
+    const struct {
+        ControlKind kind;
+        Alignment own, painted;
+    } cases[] = {
+        {ControlKind::Label, Alignment::Left, Alignment::Left},
+        {ControlKind::Label, Alignment::Right, Alignment::Right},
+        {ControlKind::CommandButton, Alignment::Left, Alignment::Center},
+        {ControlKind::OptionButton, Alignment::Right, Alignment::Center},
+        {ControlKind::CheckBox, Alignment::Left, Alignment::Center},
+    };
+    for (const auto& c : cases) {
+        forms::Form form("F", 1000, 1000);
+        form.setVisible(true);
+        forms::Control& control = form.add(c.kind, "c");
+        control.setSize(500, 300);
+        control.setCaption("x");
+        control.setAlignment(c.own);
+        AlignmentRecorder rec;
+        forms::paintControl(control, rec);
+        ASSERT_EQ(rec.alignments.size(), 1u);
+        EXPECT_EQ(rec.alignments[0], c.painted) << static_cast<int>(c.kind);
+    }
+}
+
+// Each change a user would see marks the control, the clearing of a list's
+// choice included.
+TEST(Forms, ChangesThatShowMarkTheControl) {
+    const struct {
+        const char* what;
+        void (*change)(forms::Control&);
+    } cases[] = {
+        {"hidden", [](forms::Control& c) { c.setVisible(false); }},
+        {"list choice cleared", [](forms::Control& c) { c.setListIndex(-1); }},
+        {"list choice made", [](forms::Control& c) { c.setListIndex(0); }},
+        {"caption", [](forms::Control& c) { c.setCaption("other"); }},
+        {"disabled", [](forms::Control& c) { c.setEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::Form form("F", 5000, 5000);
+        form.setVisible(true);
+        forms::Control& list = form.add(ControlKind::ComboBox, "Combo1");
+        list.move(1000, 2000);
+        list.setSize(1500, 300);
+        list.setItems({"one", "two"});
+        list.setListIndex(1);
+        form.clearDirty();
+        c.change(list);
+        EXPECT_EQ(form.dirty().bounds(), (Rect{1000, 2000, 2500, 2300}));
+    }
 }
 
 TEST(Forms, OneControlPaintsWholeAtItsPlaceInTheForm) {
@@ -303,12 +381,22 @@ TEST(PixelMapping, RatiosEdgesAndCover) {
         EXPECT_EQ(a.right - b.left, 2) << "column " << c;
     }
     EXPECT_TRUE(map.rect({100, 100, 101, 200}).empty());  // both edges round to one pixel line
-    for (const PixelRect px : {PixelRect{0, 0, 1, 1}, PixelRect{3, 7, 13, 9}, PixelRect{-5, -9, -1, -5}}) {
-        const PixelRect back = map.rect(map.twips(px));
-        EXPECT_LE(back.left, px.left);
-        EXPECT_LE(back.top, px.top);
-        EXPECT_GE(back.right, px.right);
-        EXPECT_GE(back.bottom, px.bottom);
+    // The twips of a pixel rectangle cover all of it, at whole and
+    // fractional ratios, and map back to a cover of it.
+    for (const PixelMapping& m : {map, PixelMapping(1440.0 / 144 / 1.5, 20.0 / 3)}) {
+        for (const PixelRect px : {PixelRect{0, 0, 1, 1}, PixelRect{3, 7, 13, 9}, PixelRect{-5, -9, -1, -5},
+                                   PixelRect{1, 1, 2, 2}}) {
+            const Rect tw = m.twips(px);
+            EXPECT_LE(tw.left, px.left * m.twipsPerPixelX());
+            EXPECT_LE(tw.top, px.top * m.twipsPerPixelY());
+            EXPECT_GE(tw.right, px.right * m.twipsPerPixelX());
+            EXPECT_GE(tw.bottom, px.bottom * m.twipsPerPixelY());
+            const PixelRect back = m.rect(tw);
+            EXPECT_LE(back.left, px.left);
+            EXPECT_LE(back.top, px.top);
+            EXPECT_GE(back.right, px.right);
+            EXPECT_GE(back.bottom, px.bottom);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/start_up.h"
 #include "version.h"
@@ -128,7 +129,9 @@ struct ExitCase {
 
 TEST(ExitOnInput, GraceAndPassword) {
     const ExitCase cases[] = {
+        {"at the load's own instant", std::nullopt, false, 0, false, 0},
         {"inside the grace", std::nullopt, false, 400, false, 0},
+        {"at the grace's end", std::nullopt, false, 500, true, 0},
         {"after the grace", std::nullopt, false, 600, true, 0},
         {"setting 0", std::string("0"), false, 600, true, 0},
         {"setting 000 (a stored number 0)", std::string("000"), false, 600, true, 0},
@@ -399,11 +402,14 @@ TEST(ExitOnInput, PasswordCheckOrderAndHold) {
         App& app = sim->app();
         sim->run(std::nullopt, 2000);
         ASSERT_TRUE(app.nextDueMs().has_value());
+        bool asked = false;
         d.duringCheck = [&] {
+            if (std::exchange(asked, true)) return;  // a second prompt is a fault: counted below
             EXPECT_TRUE(app.timersHeld());
             EXPECT_FALSE(app.nextDueMs().has_value());
             EXPECT_EQ(app.runDue(), 0);
             app.keyDown(32);  // more input while the prompt is up asks nothing more
+            app.endOnInput();  // nor does a close request (the Windows window's WM_CLOSE)
             // nor does a click on the enabled roll label roll
             const std::string dice = app.window().diceLabel->caption();
             app.pointer(App::Pointer::Click, 1680 + 9400, 1260 + 7700);

@@ -37,6 +37,52 @@ TEST_P(DirtyRepaint, MatchesAFreshRender) {
     EXPECT_EQ(repainted, after.image);
 }
 
+// At every present over minutes of play (walks, rolls, colour cycling, a
+// game's end, the result panel coming and going, a new game), the picture a
+// front end keeps by repainting only the dirty region is the picture of the
+// whole window painted afresh: nothing that changed, hid or moved is left
+// unmarked, and no margin is short of what a shape or line covers.
+TEST_P(DirtyRepaint, EveryPresentOverMinutesOfPlay) {
+    struct Keeper final : Display {
+        Keeper(forms::Form& form, double tpp) : gameForm(form), tpp(tpp) {
+            kept = Picture(form, tpp).image;
+            form.clearDirty();
+        }
+        void present(forms::Form& form, bool) override {
+            if (&form != &gameForm) {
+                form.clearDirty();
+                return;
+            }
+            const forms::DirtyRegion& dirty = form.dirty();
+            if (dirty.empty()) return;
+            qt::paintDirty(kept, form, pictures(), {dirty.begin(), dirty.end()}, tpp, tpp);
+            form.clearDirty();
+            ++presents;
+            if (failures < 3 && kept != Picture(form, tpp).image) {
+                ++failures;
+                ADD_FAILURE() << "present " << presents << " leaves stale pixels";
+            }
+        }
+        forms::Form& gameForm;
+        double tpp;
+        QImage kept;
+        int presents = 0;
+        int failures = 0;
+    };
+    const double tpp = GetParam();
+    // A short result panel and no snakes: a game ends, its results show and
+    // go, and the next game starts within the run.
+    SaverRun run({{"Result Time", "1"}, {"Game_Type", "1"}, {"Background Colour", "14"}});
+    run.play(1);
+    Keeper keeper(run.form(), tpp);
+    run.sim->app().setDisplay(&keeper);
+    const std::int64_t gamesBefore = run.sim->counts().games;
+    run.play(4 * 60 * 1000);
+    run.sim->app().setDisplay(nullptr);
+    EXPECT_GT(keeper.presents, 200);
+    EXPECT_GT(run.sim->counts().games, gamesBefore) << "no game ended: lengthen the run";
+}
+
 // The twips the widget asks to repaint for a pixel rectangle cover every
 // pixel of it, at usual and fractional densities.
 TEST(TwipMapping, PixelRectanglesComeBackCovered) {
@@ -61,6 +107,49 @@ TEST(TwipMapping, EdgesMapOnTheirOwn) {
         EXPECT_EQ(a.width(), 114);
     }
     EXPECT_EQ(map.rect({0, 0, 855, 855}).height(), 57);
+}
+
+// A line of any width and slope paints only inside the bounds it marks
+// dirty, so that repainting what it marked takes all of it away again.
+TEST(Canvas, LinesPaintOnlyInsideWhatTheyMark) {
+    struct Case {
+        forms::Twips x1, y1, x2, y2;
+        int width;
+    };
+    const Case cases[] = {
+        {1500, 1500, 4500, 1500, 1},  {1500, 1500, 1500, 4500, 3}, {1500, 1500, 4500, 3000, 1},
+        {1500, 4500, 4000, 1600, 2},  {1507, 1493, 4511, 1493, 5}, {1500, 1500, 1503, 1502, 1},
+    };
+    for (double tpp : {15.0, 7.5, 20.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "tpp " << tpp << ", line " << c.x1 << "," << c.y1
+                                              << " to " << c.x2 << "," << c.y2 << " width " << c.width);
+            forms::Form form("F", 6000, 6000);
+            form.setVisible(true);
+            form.root().setBackColour(rgb(255, 255, 255));
+            forms::Control& line = form.add(forms::ControlKind::Line, "ln");
+            line.setLine(c.x1, c.y1, c.x2, c.y2);
+            line.setBorderWidth(c.width);
+            line.setBorderColour(rgb(0, 0, 0));
+            line.setVisible(false);
+            form.clearDirty();
+            const QImage blank = Picture(form, tpp).image;
+            line.setVisible(true);
+            const forms::Rect marked = form.dirty().bounds();
+            const QImage drawn = Picture(form, tpp).image;
+            const QRect allowed = qt::TwipMapping(tpp, tpp).rect(marked);
+            int painted = 0, outside = 0;
+            QPoint firstOutside;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (drawn.pixel(x, y) != blank.pixel(x, y)) {
+                        ++painted;
+                        if (!allowed.contains(x, y) && outside++ == 0) firstOutside = {x, y};
+                    }
+            EXPECT_GT(painted, 0);
+            EXPECT_EQ(outside, 0) << "first at " << firstOutside.x() << "," << firstOutside.y();
+        }
+    }
 }
 
 // Shapes drawn straight on a canvas at 15 twips a pixel, read at pixels:
