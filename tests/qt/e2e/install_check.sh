@@ -45,6 +45,14 @@ for f in "${installed[@]}" etc/pam.d/snakes-ladders; do
     [ -e "$tmp/dest$prefix/$f" ] || fail "$f not installed"
 done
 [ ! -e "$all" ] || fail "a staged install joined the running list"
+# The PAM service follows GNUInstallDirs' rule for the system configuration
+# folder of the prefix installed to.
+for rule in "/usr /etc/pam.d" "/ /etc/pam.d" "/opt/snakes /etc/opt/snakes/pam.d" "/usr/local /usr/local/etc/pam.d"; do
+    set -- $rule
+    rm -rf "$tmp/rule"
+    DESTDIR="$tmp/rule" install_into "$1"
+    [ -f "$tmp/rule$2/snakes-ladders" ] || fail "prefix $1: the PAM service is not in $2"
+done
 
 # 2. Twice into a home folder and once more elsewhere, then one uninstall:
 # the hack's link leads to the program, the program finds the installed
