@@ -1,3 +1,5 @@
+include_guard(GLOBAL)
+
 # Settings every build of the project shares (the Linux build, the Windows
 # cross-build in src/win32 and the fuzzers in fuzz/): the language standard,
 # the default build type, the warnings, and the sound folder that lies beside
@@ -29,4 +31,13 @@ function(snakes_sound_folder_beside target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/sound
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${waves} $<TARGET_FILE_DIR:${target}>/sound/)
+endfunction()
+
+# The pictures' file names in the order of their numbers
+# (resources/pictures/pictures.txt), into the list `var`.
+function(snakes_picture_files var)
+  set(list_file ${SNAKES_ROOT}/resources/pictures/pictures.txt)
+  file(STRINGS ${list_file} names REGEX "^[^#].*[.]png$")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+  set(${var} ${names} PARENT_SCOPE)
 endfunction()

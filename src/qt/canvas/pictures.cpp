@@ -10,17 +10,8 @@ namespace snakes::qt {
 namespace {
 
 QString resourceName(int id) {
-    static const char* const kCharacters[] = {"tomarik", "quenora", "bexlan", "orvina"};
-    if (id >= 0 && id < 16)
-        return QStringLiteral(":/pictures/%1%2.png")
-            .arg(QLatin1String(kCharacters[id / pictures::kPortraitsPerCharacter]))
-            .arg(id % pictures::kPortraitsPerCharacter);
-    switch (id) {
-        case pictures::kBanner: return QStringLiteral(":/pictures/banner.png");
-        case pictures::kAboutMiddle: return QStringLiteral(":/pictures/about.png");
-        case pictures::kIcon: return QStringLiteral(":/pictures/icon.png");
-        default: return {};
-    }
+    const char* file = pictures::fileName(id);
+    return file ? QStringLiteral(":/pictures/") + QLatin1String(file) : QString();
 }
 
 }  // namespace
