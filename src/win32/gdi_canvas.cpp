@@ -14,7 +14,6 @@ using forms::Twips;
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
 
 int toPixel(double twips, double tpp) {
     constexpr double kFar = 1 << 30;
@@ -299,7 +298,7 @@ void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, Font
 }
 
 int fontPixels(const forms::Font& f, const TwipMap& map) {
-    return std::max(1, toPixel(forms::usablePoints(f.points) * kTwipsPerPoint, map.tppY()));
+    return map.fontPixels(f);
 }
 
 // ---- GdiTextMeasure ------------------------------------------------------------

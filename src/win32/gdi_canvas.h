@@ -38,6 +38,7 @@ public:
     double tppY() const { return map_.twipsPerPixelY(); }
     int x(forms::Twips t) const { return map_.x(t); }
     int y(forms::Twips t) const { return map_.y(t); }
+    int fontPixels(const forms::Font& f) const { return map_.fontPixels(f); }
     // The pixels a twip rectangle covers; each edge mapped on its own.
     RECT rect(const forms::Rect& r) const {
         const forms::PixelRect px = map_.rect(r);

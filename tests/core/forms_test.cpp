@@ -381,6 +381,20 @@ TEST(PixelMapping, RatiosEdgesAndCover) {
         EXPECT_EQ(a.right - b.left, 2) << "column " << c;
     }
     EXPECT_TRUE(map.rect({100, 100, 101, 200}).empty());  // both edges round to one pixel line
+    // One font-size rule for every platform: 20 twips a point, rounded, at
+    // least a pixel; a size that is no usable number is the default 8.25 pt.
+    const struct {
+        double points, tpp;
+        int pixels;
+    } fonts[] = {{8.25, 15, 11}, {13.5, 15, 18}, {29.25, 15, 39}, {8.25, 7.5, 22}, {0, 15, 11},
+                 {-4, 15, 11}, {std::numeric_limits<double>::quiet_NaN(), 15, 11}, {1000, 15, 11},
+                 {0.1, 15, 1}, {999, 1440, 14}};
+    for (const auto& f : fonts) {
+        forms::Font font;
+        font.points = f.points;
+        EXPECT_EQ(PixelMapping(15, f.tpp).fontPixels(font), f.pixels) << f.points << " pt at " << f.tpp;
+    }
+
     // The twips of a pixel rectangle cover all of it, at whole and
     // fractional ratios, and map back to a cover of it.
     for (const PixelMapping& m : {map, PixelMapping(1440.0 / 144 / 1.5, 20.0 / 3)}) {

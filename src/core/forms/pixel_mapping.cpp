@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/control.h"
+#include "forms/text_layout.h"
+
 namespace snakes::forms {
 
 namespace {
@@ -47,6 +50,11 @@ Rect PixelMapping::twips(const PixelRect& px) const {
     if (px.empty()) return {};
     return {toTwips(std::floor(px.left * tppX_)), toTwips(std::floor(px.top * tppY_)),
             toTwips(std::ceil(px.right * tppX_)), toTwips(std::ceil(px.bottom * tppY_))};
+}
+
+int PixelMapping::fontPixels(const Font& font) const {
+    constexpr double kTwipsPerPoint = 20;
+    return std::max(1, toPixel(usablePoints(font.points) * kTwipsPerPoint, tppY_));
 }
 
 Twips PixelMapping::twipsX(int px) const { return toTwips(std::round(px * tppX_)); }

@@ -8,6 +8,8 @@
 
 namespace snakes::forms {
 
+struct Font;
+
 // Pixels from left and top up to right and bottom, which are excluded.
 struct PixelRect {
     int left = 0;
@@ -39,6 +41,10 @@ public:
     // A pixel coordinate in twips, rounded.
     Twips twipsX(int px) const;
     Twips twipsY(int px) const;
+    // A font's height in pixels, the same on every platform: its usable size
+    // (usablePoints: a size that is no positive number below 1000 points is
+    // the default size) at 20 twips a point, rounded, and at least a pixel.
+    int fontPixels(const Font& font) const;
 
 private:
     double tppX_;

@@ -29,7 +29,6 @@ using forms::Twips;
 namespace {
 
 constexpr int kLargestImageSide = 20000;
-constexpr double kTwipsPerPoint = 20;
 // How many laid-out captions are kept.
 constexpr std::size_t kLaidOutCaptions = 1024;
 // Until the first setClip, everything may be painted.
@@ -215,8 +214,7 @@ void QtCanvas::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Colour c, int wi
 }
 
 QFont QtCanvas::font(const forms::Font& f) const {
-    const double points = std::isfinite(f.points) ? std::clamp(f.points, 0.0, 1000.0) : 8.25;
-    const int pixels = std::max(1, toPixel(points * kTwipsPerPoint, map_.twipsPerPixelY()));
+    const int pixels = map_.fontPixels(f);
     auto& fonts = textCaches().fonts;
     const std::string key = f.name + '\n' + std::to_string(pixels) + (f.bold ? "b" : "");
     auto it = fonts.find(key);

@@ -37,6 +37,7 @@ public:
 
     int x(forms::Twips t) const { return map_.x(t); }
     int y(forms::Twips t) const { return map_.y(t); }
+    int fontPixels(const forms::Font& f) const { return map_.fontPixels(f); }
     // The pixels a twip rectangle covers: each edge mapped on its own.
     QRect rect(const forms::Rect& r) const;
     // A twip rectangle whose mapping covers every pixel of px.
