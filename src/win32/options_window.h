@@ -1,27 +1,12 @@
-// The options dialog and the About box as native Windows dialogs, built from
-// the core's dialog models.
+// The options dialog as a native Windows dialog, built from the core's
+// dialog model.
 #pragma once
 
 #include "dialog_surface.h"
 #include "host/app.h"
 #include "run_loop.h"
-#include "settings/about_box.h"
 
 namespace snakes::win32 {
-
-class AboutWindow final : public DialogSurface {
-public:
-    AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, TwipMap map);
-    // Shows the box over owner and returns when it is closed; the owner
-    // takes no input meanwhile.
-    void runModal(HWND owner);
-
-private:
-    void closeRequested() override { box_.close(); }
-    void defaultRequested() override { box_.close(); }
-    AboutBox& box_;
-    bool closed_ = false;
-};
 
 class OptionsWindow final : public DialogSurface {
 public:
