@@ -14,7 +14,7 @@ mkdir -p "$XDG_CONFIG_HOME/snakes-ladders"
 ini="$XDG_CONFIG_HOME/snakes-ladders/snakes-ladders.scr.ini"
 # Games as short as they get, so that the saver reads the file often.
 printf '[Settings]\nResult%%20Time=2\nGame_Type=1\nCreator=Tomarik\n' >"$ini"
-open_host 640 480
+open_host 640 480 || { echo "no host window" >&2; exit 1; }
 speed=()
 command -v faketime >/dev/null && speed=(faketime -f "@$(date '+%Y-%m-%d %H:%M:%S') x20")
 SNAKES_LADDERS_LOG="$tmp/play.txt" "${speed[@]}" "$saver" --window-id "$host_id" 2>"$tmp/saver.err" &

@@ -8,7 +8,7 @@ start_x 800x600
 before="$(savers_running)"
 ended=0; refused=0
 for i in $(seq "$count"); do
-    open_host 152 112
+    open_host 152 112 || { echo "no host window" >&2; exit 1; }
     delay_ms=$((RANDOM % 101))
     "$saver" /p "$host_id" 2>/dev/null &
     pid=$!; pids+=($pid)

@@ -12,23 +12,11 @@ memory_find="${E2E_MEMORY_FIND:-}"
 
 tmp="$(mktemp -d)"
 pids=()
-xvfb_pid=""
-# A process and everything it started (a host's helpers and its hack).
-kill_tree() {
-    local child
-    for child in $(ps -e -o pid=,ppid= | awk -v p="$1" '$2 == p {print $1}'); do
-        kill_tree "$child"
-    done
-    kill -9 "$1" 2>/dev/null
-}
+# shellcheck source=../../lib/x_session.sh
+. "$(dirname "$0")/../../lib/x_session.sh"
 cleanup() {
     for p in "${pids[@]}"; do kill_tree "$p"; done
-    # Xvfb is asked to end, so that it takes its lock and socket with it.
-    if [ -n "$xvfb_pid" ]; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        for _ in $(seq 40); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$xvfb_pid" 2>/dev/null
-    fi
+    stop_x
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -47,54 +35,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset XSCREENSAVER_WINDOW
 
-# Starts a virtual display and waits until it answers. Each run takes a
-# number of its own, away from the ones the runs before it have just given
-# back (a server that is still going away can answer for a moment).
-start_x() {
-    local n=$((100 + $$ % 800))
-    for _ in $(seq 20); do
-        n=$((n + 1))
-        [ -e "/tmp/.X${n}-lock" ] && continue
-        Xvfb ":$n" -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 2>>"$tmp/xvfb.log" &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -9 "$xvfb_pid" 2>/dev/null
-    done
-    fail "Xvfb did not start"
-}
-
-# Waits up to 30 s until a window with exactly this name is visible; prints
-# its id.
-find_window() {
-    local name="$1" id deadline=$((SECONDS + 30))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        id="$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1)"
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-
-# Waits up to $2 seconds for a child process to end; its exit status is
-# left in $status.
-status=""
-wait_exit() {
-    local pid="$1" limit="${2:-5}"
-    for _ in $(seq $((limit * 20))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            status=$?
-            return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
+# A virtual display of its own for each run (WxH, 1024x768 by default).
+start_x() { start_x_from "${1:-1024x768}" 100 800 || fail "Xvfb did not start"; }
 
 # Waits until a window holds a child window; prints the child's id.
 embedded_child() {
@@ -117,28 +59,6 @@ descendant() {
                 for (q = parent[p]; q > 1; q = parent[q]) if (q == root) { print p; exit }
             }
         }'
-}
-
-# Waits up to $2 seconds (5 by default) until a command succeeds.
-wait_for() {
-    local limit="${2:-5}"
-    for _ in $(seq $((limit * 20))); do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# Opens a stand-in host window of W x H pixels; sets host_id, and host_fd:
-# a line written to host_fd destroys the window.
-open_host() {
-    local f="$tmp/host.$RANDOM"
-    mkfifo "$f"
-    "$host_window" "$1" "$2" <"$f" >"$f.id" &
-    pids+=($!)
-    exec {host_fd}>"$f"
-    wait_for "[ -s '$f.id' ]" 10 || fail "no host window"
-    host_id="$(cat "$f.id")"
 }
 
 # How many colours the screen shows in a window, or in part of it (X Y W H).
@@ -292,7 +212,7 @@ xscreensaver)
     # The window XScreenSaver hands over in XSCREENSAVER_WINDOW: the hack
     # draws in it, ignores input, and SIGTERM ends it by that signal.
     start_x 1024x768
-    open_host 400 300
+    open_host 400 300 || fail "no host window"
     XSCREENSAVER_WINDOW="$host_id" "$saver" 2>"$tmp/err" &
     pid=$!; pids+=($pid)
     child="$(embedded_child "$host_id")"
@@ -310,8 +230,8 @@ hosted-window)
     # XSCREENSAVER_WINDOW; and the hack ends with the window it draws in.
     start_x 1024x768
     for variant in "env" "window-id" "both"; do
-        open_host 320 240; given=$host_id; given_fd=$host_fd
-        open_host 200 150; other=$host_id; other_fd=$host_fd
+        open_host 320 240 || fail "no host window"; given=$host_id; given_fd=$host_fd
+        open_host 200 150 || fail "no host window"; other=$host_id; other_fd=$host_fd
         case "$variant" in
         env) XSCREENSAVER_WINDOW="$given" "$saver" --root 2>"$tmp/err" & ;;
         window-id) "$saver" -root -window-id "$given" 2>"$tmp/err" & ;;
@@ -333,7 +253,7 @@ hosted-fit)
     # proportions (4:3 here): in 696x390 it is 520x390 with bars left and
     # right; in 300x500, 300x225 with bars above and below.
     start_x 1024x768
-    open_host 696 390
+    open_host 696 390 || fail "no host window"
     "$saver" --window-id "$host_id" 2>"$tmp/err" &
     pid=$!; pids+=($pid)
     child="$(embedded_child "$host_id")"
@@ -353,7 +273,7 @@ preview-early-end)
     # saver must end (or refuse) every time, never stay behind.
     start_x 800x600
     for delay in 0 0.005 0.01 0.015 0.02 0.025 0.03 0.035 0.04 0.045 0.06 0.1; do
-        open_host 152 112
+        open_host 152 112 || fail "no host window"
         "$saver" /p "$host_id" 2>/dev/null &
         pid=$!; pids+=($pid)
         sleep "$delay"
@@ -622,7 +542,7 @@ password-focus)
     # typed right after the waking key, before the prompt is on screen.
     start_x 800x600
     lock_with_password
-    open_host 200 150
+    open_host 200 150 || fail "no host window"
     SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
     pid=$!; pids+=($pid)
     find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
@@ -650,7 +570,7 @@ leftovers)
     # carries this run's mark in its environment has gone.
     start_x 800x600
     unset DBUS_SESSION_BUS_ADDRESS
-    open_host 320 240
+    open_host 320 240 || fail "no host window"
     for run in full-screen options hack; do
         mark="SNAKES_E2E_MARK=$$-$run-$RANDOM"
         case "$run" in
@@ -683,7 +603,7 @@ root-without-host)
     # screen beneath other programs' windows, and lets input through to the
     # root window; input does not end it, SIGTERM does.
     start_x 800x600
-    open_host 200 150
+    open_host 200 150 || fail "no host window"
     "$saver" --root 2>"$tmp/err" &
     pid=$!; pids+=($pid)
     find_window "Snakes and Ladders" >/dev/null || fail "nothing drawn"
