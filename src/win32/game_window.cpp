@@ -35,8 +35,11 @@ bool GameWindow::create(int x, int y, int width, int height) {
     wc.lpszClassName = kClassName;
     RegisterClassExW(&wc);
     const std::wstring caption = widen(app_.window().form.root().caption());
-    hwnd_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_POPUP | WS_CLIPCHILDREN, x, y,
-                            width, height, nullptr, nullptr, instance, this);
+    // A tool window: the saver on screen is no task the user switches to,
+    // so it has no task-bar button and no Alt+Tab entry.
+    hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, caption.c_str(),
+                            WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, nullptr, nullptr,
+                            instance, this);
     if (!hwnd_) return false;
     RECT client;
     GetClientRect(hwnd_, &client);

@@ -16,6 +16,7 @@
 #include "picture_set.h"
 #include "registry.h"
 #include "run_loop.h"
+#include "system_library.h"
 #include "win_platform.h"
 #include "win_text.h"
 
@@ -184,6 +185,8 @@ private:
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Before anything loads a library by name.
+    restrictLibrarySearchToSystemFolder();
     CommandLine commandLine;
     commandLine.raw = rawArguments();
     WinDesktop desktop;

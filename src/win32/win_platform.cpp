@@ -9,6 +9,7 @@
 #include "event_log.h"
 #include "host/app.h"
 #include "registry.h"
+#include "system_library.h"
 #include "win_text.h"
 
 namespace snakes::win32 {
@@ -40,8 +41,8 @@ void WinSound::playSync(const std::filesystem::path& wave) {
 PasswordOutcome checkScreenSaverPassword(HWND owner) {
     using Verify = BOOL(WINAPI*)(HWND);
     // Loaded at the moment of use and let go afterwards: the library is the
-    // system's, and may be missing.
-    if (HMODULE lib = LoadLibraryA("password.cpl")) {
+    // system's (from the system folder only), and may be missing.
+    if (HMODULE lib = loadSystemLibrary(L"password.cpl")) {
         auto verify = reinterpret_cast<Verify>(
             reinterpret_cast<void*>(GetProcAddress(lib, "VerifyScreenSavePwd")));
         if (verify) {
@@ -60,18 +61,35 @@ PasswordOutcome checkScreenSaverPassword(HWND owner) {
 
 namespace {
 
-std::filesystem::path modulePath() {
+std::wstring moduleFileName() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (n == 0) return {};
         if (n < buffer.size()) {
             buffer.resize(n);
-            return std::filesystem::path(buffer);
+            return buffer;
         }
         if (buffer.size() > 32768) return {};
         buffer.resize(buffer.size() * 2);
     }
+}
+
+// The saver's own path in its long form: started by its short 8.3 name
+// (SNAK~H2D.SCR, as older settings pages store it), the system reports that
+// name, and the settings key, which follows the file's name, would differ
+// from the one a start by the long name uses. Where the long form cannot be
+// had (a file system without long names), the path stays as reported.
+std::filesystem::path modulePath() {
+    const std::wstring reported = moduleFileName();
+    if (reported.empty()) return {};
+    const DWORD n = GetLongPathNameW(reported.c_str(), nullptr, 0);
+    if (n == 0) return std::filesystem::path(reported);
+    std::wstring full(n, L'\0');
+    const DWORD got = GetLongPathNameW(reported.c_str(), full.data(), n);
+    if (got == 0 || got >= n) return std::filesystem::path(reported);
+    full.resize(got);
+    return std::filesystem::path(full);
 }
 
 TwipMap screenTwipMap() {
@@ -156,7 +174,7 @@ std::string WinDesktop::executableName() const { return narrowUtf8(exe_.filename
 void WinDesktop::changePassword(std::int32_t ownerWindow) {
     using Change = DWORD(WINAPI*)(LPCSTR, HWND, DWORD, LPVOID);
     logEvent("change password for window " + std::to_string(ownerWindow));
-    HMODULE lib = LoadLibraryA("mpr.dll");
+    HMODULE lib = loadSystemLibrary(L"mpr.dll");
     if (!lib) return;
     if (auto change = reinterpret_cast<Change>(
             reinterpret_cast<void*>(GetProcAddress(lib, "PwdChangePasswordA"))))

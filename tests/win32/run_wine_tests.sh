@@ -5,16 +5,16 @@
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
 # Cases: units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse second-copy preview options-ok
-#        options-sound options-nosound options-cancel
-#        password-fail-then-pass password-missing change-password
+#        options-short-name options-sound options-nosound options-cancel manifest
+#        password-fail-then-pass password-missing password-planted change-password
 set -u
 
 scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
 [ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse second-copy preview options-ok
-                                 options-sound options-nosound options-cancel
-                                 password-fail-then-pass password-missing change-password)
+                                 options-short-name options-sound options-nosound options-cancel manifest
+                                 password-fail-then-pass password-missing password-planted change-password)
 
 tmp="$(mktemp -d)"
 xvfb_pid=""
@@ -87,6 +87,8 @@ mkdir -p "$install"
 cp "$scr_dir/SnakesLadders.scr" "$install/"
 cp -r "$scr_dir/sound" "$install/" 2>/dev/null
 saver='C:\saver\SnakesLadders.scr'
+# The system folder, where the saver takes password.cpl from.
+system32="$WINEPREFIX/drive_c/windows/system32"
 probe() { wine "$scr_dir/test-helpers/wine_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 title="Snakes and Ladders"
 options_caption="Zarvo Snakes and Ladders Screen Saver Options"
@@ -100,7 +102,11 @@ begin() {
     reg delete 'HKCU\Software\SnakesLadders.scr' /f
     reg delete 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /f
     reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f
-    rm -f "$install/password.cpl" "$install/password-answer.txt" "$install/password-calls.txt"
+    local d
+    for d in "$install" "$system32"; do
+        rm -f "$d/password.cpl" "$d/password-answer.txt" "$d/password-calls.txt"
+    done
+    rm -f "$install/mpr.dll"
     [ -d "$install/sound" ] || cp -r "$scr_dir/sound" "$install/"
     log="$tmp/$current.log"
     rm -f "$log"
@@ -213,6 +219,8 @@ fullscreen_run() {
     info="$(probe window-info "$title")"
     echo "$info" | grep -qx "rect 0 0 1024 768" || { fail "window place: $info"; stop_saver; return 1; }
     echo "$info" | grep -qx "topmost 1" || { fail "not topmost: $info"; stop_saver; return 1; }
+    echo "$info" | grep -qx "taskbar-button 0" ||
+        { fail "a task-bar button for the saver: $info"; stop_saver; return 1; }
     # The window may not have painted yet: each pixel gets a few seconds.
     local c x y want what got
     for c in "$@"; do
@@ -328,7 +336,7 @@ case_fullscreen() {
         "$(square_xy 35 15) 000080 square-35" "$(square_xy 57 15) 000080 square-57" \
         "$(square_xy 41 15) FFFFFF square-41" "$(square_xy 60 15) FFFFFF square-60" \
         "$(square_xy 10 15) 00C000 square-10" "$(square_xy 20 15) 00C000 square-20" || return
-    note "window covers the screen, topmost; backdrop and board squares where the layout puts them"
+    note "window covers the screen, topmost, no task-bar button; backdrop and board squares where the layout puts them"
 
     press_until "^end" || { fail "a key did not end the run"; stop_saver; return; }
     saver_ended || { fail "the process did not end"; stop_saver; return; }
@@ -384,6 +392,25 @@ case_options_ok() {
                          "Music=0" "ONE=0" "Result Time=0" "Walk=0" "Winner=2" | sort)"
     [ "$got" = "$want" ] || { fail "stored: $(echo "$got" | tr '\n' ';') wanted: $(echo "$want" | tr '\n' ';')"; return; }
     note "OK wrote the nine values, the typed creator exactly"
+}
+
+case_options_short_name() {
+    # Started by its short name, the saver keeps its settings under its long
+    # name: one key, whichever name the system starts it by.
+    local short
+    short="$(probe short-path "$saver")" || { fail "no short name for $saver"; return; }
+    [ "$short" != "$saver" ] || { fail "the short name is the long one"; return; }
+    wine "$short" /c >/dev/null 2>&1 &
+    saver_pid=$!
+    probe wait-window "$options_caption" 20000 >/dev/null ||
+        { fail "no options dialog"; stop_saver; return; }
+    probe click "$options_caption" "OK" >/dev/null
+    saver_ended || { fail "OK did not end the program"; stop_saver; return; }
+    [ "$(stored_settings | wc -l)" = 9 ] || { fail "nothing under $settings_key"; return; }
+    local base="${short##*\\}"
+    wine reg query "HKCU\\Software\\${base%.*}.scr" >/dev/null 2>&1 &&
+        { fail "settings written under the short name ${base%.*}.scr"; return; }
+    note "started as $short, OK wrote the nine values under the long name's key"
 }
 
 case_options_sound() {
@@ -446,17 +473,31 @@ case_options_cancel() {
     note "About opened and closed; Cancel wrote nothing"
 }
 
+case_manifest() {
+    local m
+    m="$(probe manifest "$saver" | tr -d '\r')"
+    # Windows 7, 8, 8.1, and 10 and 11 (one entry).
+    local os
+    for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
+              1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+        echo "$m" | grep -qi "<supportedOS Id=\"{$os}\"/>" || { fail "no supportedOS {$os}"; return; }
+    done
+    echo "$m" | grep -q "PerMonitorV2" || { fail "not per-monitor DPI aware"; return; }
+    note "the manifest names Windows 7 to 11 and per-monitor awareness"
+}
+
 case_password_fail_then_pass() {
     reg add 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /d 1 /f
-    cp "$scr_dir/test-helpers/password.cpl" "$install/"
-    echo fail >"$install/password-answer.txt"
+    # The system's check, in the system folder.
+    cp "$scr_dir/test-helpers/password.cpl" "$system32/"
+    echo fail >"$system32/password-answer.txt"
     start_saver /s
     wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
     # A request to close the window goes through the check too.
     probe_until "password check failed" close "$title" || { fail "close went unchecked"; stop_saver; return; }
     grep -qx "end" "$log" && { fail "a close request ended the run"; stop_saver; return; }
     press_until "password check failed" || { fail "no password check"; stop_saver; return; }
-    grep -q "^fail owner" "$install/password-calls.txt" ||
+    grep -q "^fail owner" "$system32/password-calls.txt" ||
         { fail "the check was not owned by the game window"; stop_saver; return; }
     # After the failed check the cursor hides again and the game goes on.
     local after
@@ -466,7 +507,7 @@ case_password_fail_then_pass() {
     grep -qx "end" "$log" && { fail "a failed check ended the run"; stop_saver; return; }
     note "a failed check keeps the run going, cursor hidden again"
 
-    echo pass >"$install/password-answer.txt"
+    echo pass >"$system32/password-answer.txt"
     press_until "password check passed" || { fail "no second check"; stop_saver; return; }
     saver_ended || { fail "a passed check did not end the run"; stop_saver; return; }
     log_after "password check passed" | grep -qx "cursor shown" || { fail "cursor not restored"; return; }
@@ -488,6 +529,31 @@ case_password_missing() {
     grep -qx "end" "$log" && { fail "the run ended unchecked"; stop_saver; return; }
     stop_saver
     note "without password.cpl and without a system lock the saver keeps running"
+}
+
+case_password_planted() {
+    # Stand-ins that would pass any check and take any change request, put
+    # beside the saver under the system libraries' names: the saver must
+    # call neither (the system folder has no password.cpl under Wine).
+    reg add 'HKCU\Control Panel\Desktop' /v ScreenSaveUsePassword /d 1 /f
+    cp "$scr_dir/test-helpers/password.cpl" "$install/password.cpl"
+    cp "$scr_dir/test-helpers/password.cpl" "$install/mpr.dll"
+    echo pass >"$install/password-answer.txt"
+    start_saver /s
+    wait_log "full screen shown" || { fail "not shown"; stop_saver; return; }
+    press_until "password check" || { fail "no password check"; stop_saver; return; }
+    [ -e "$install/password-calls.txt" ] &&
+        { fail "the password.cpl beside the saver was called: $(cat "$install/password-calls.txt")"; stop_saver; return; }
+    grep -q "password check unavailable" "$log" ||
+        { fail "unexpected outcome: $(grep 'password' "$log")"; stop_saver; return; }
+    grep -qx "end" "$log" && { fail "the run ended unchecked"; stop_saver; return; }
+    stop_saver
+    note "a password.cpl beside the saver is never called; the run goes on"
+    probe run 20000 "$saver" "/a 1234" >"$tmp/run.out"
+    grep -qx "change password for window 1234" "$log" || { fail "no change request"; return; }
+    [ -e "$install/password-calls.txt" ] &&
+        { fail "the mpr.dll beside the saver was called: $(cat "$install/password-calls.txt")"; return; }
+    note "nor is an mpr.dll beside it"
 }
 
 case_change_password() {

@@ -1,6 +1,8 @@
 // A test-only "password.cpl": its VerifyScreenSavePwd passes or fails as the
 // file password-answer.txt beside it says ("pass" or anything else), and
-// notes every call in password-calls.txt beside it.
+// notes every call in password-calls.txt beside it. Copied as "mpr.dll" it
+// stands in for the change-password library too, and notes those calls the
+// same way.
 #include <windows.h>
 
 #include <string>
@@ -19,7 +21,22 @@ std::wstring besideThisLibrary(const wchar_t* name) {
     return (slash == std::wstring::npos ? std::wstring() : p.substr(0, slash + 1)) + name;
 }
 
+void note(const std::string& line) {
+    HANDLE log = CreateFileW(besideThisLibrary(L"password-calls.txt").c_str(), FILE_APPEND_DATA,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
+    if (log == INVALID_HANDLE_VALUE) return;
+    const std::string text = line + "\r\n";
+    DWORD written = 0;
+    WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(log);
+}
+
 }  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI PwdChangePasswordA(LPCSTR, HWND, DWORD, LPVOID) {
+    note("change");
+    return 0;
+}
 
 extern "C" __declspec(dllexport) BOOL WINAPI VerifyScreenSavePwd(HWND owner) {
     char answer[16] = {};
@@ -31,15 +48,7 @@ extern "C" __declspec(dllexport) BOOL WINAPI VerifyScreenSavePwd(HWND owner) {
         CloseHandle(f);
     }
     const bool pass = std::string(answer, got).rfind("pass", 0) == 0;
-    HANDLE log = CreateFileW(besideThisLibrary(L"password-calls.txt").c_str(), FILE_APPEND_DATA,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
-    if (log != INVALID_HANDLE_VALUE) {
-        const std::string line = std::string(pass ? "pass" : "fail") +
-                                 (IsWindow(owner) ? " owner" : " no-owner") + "\r\n";
-        DWORD written = 0;
-        WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-        CloseHandle(log);
-    }
+    note(std::string(pass ? "pass" : "fail") + (IsWindow(owner) ? " owner" : " no-owner"));
     // The high half of the result must not count: only the low 16 bits say
     // whether the check passed.
     return pass ? 0x00010001 : 0x00010000;

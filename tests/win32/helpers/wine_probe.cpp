@@ -4,7 +4,9 @@
 //
 //   wine_probe wait-window CAPTION MS       the window's handle, once it exists
 //   wine_probe wait-gone CAPTION MS         returns once no such window exists
-//   wine_probe window-info CAPTION          rect, topmost flag, style bits
+//   wine_probe window-info CAPTION          rect, topmost flag, visibility, and
+//                                           whether the shell gives it a
+//                                           task-bar button
 //   wine_probe box CAPTION MS               a message box's texts, then OK
 //   wine_probe run MS EXE RAW               runs EXE with exactly RAW after
 //                                           its name; prints the exit code
@@ -23,6 +25,8 @@
 //   wine_probe list-text CAPTION N          the Nth list's text
 //   wine_probe state CAPTION TEXT           "shown S enabled E" of the control
 //                                           captioned TEXT (1 or 0 each)
+//   wine_probe short-path PATH              PATH's short (8.3) form
+//   wine_probe manifest EXE                 EXE's application manifest
 //
 // Exit status 0 when what was asked held, 1 otherwise.
 #include <windows.h>
@@ -109,8 +113,14 @@ int cmdWindowInfo(const std::wstring& caption) {
     RECT r;
     GetWindowRect(h, &r);
     const LONG ex = GetWindowLongW(h, GWL_EXSTYLE);
-    std::printf("rect %ld %ld %ld %ld\ntopmost %d\nvisible %d\n", r.left, r.top, r.right - r.left,
-                r.bottom - r.top, (ex & WS_EX_TOPMOST) ? 1 : 0, IsWindowVisible(h) ? 1 : 0);
+    // The shell's rule: a top-level window gets a task-bar button (and an
+    // Alt+Tab entry) when it asks for one, or when it has no owner and is no
+    // tool window.
+    const bool button = (ex & WS_EX_APPWINDOW) ||
+                        (!GetWindow(h, GW_OWNER) && !(ex & WS_EX_TOOLWINDOW));
+    std::printf("rect %ld %ld %ld %ld\ntopmost %d\nvisible %d\ntaskbar-button %d\n", r.left, r.top,
+                r.right - r.left, r.bottom - r.top, (ex & WS_EX_TOPMOST) ? 1 : 0,
+                IsWindowVisible(h) ? 1 : 0, button ? 1 : 0);
     return 0;
 }
 
@@ -401,6 +411,30 @@ int cmdState(const std::wstring& caption, const std::wstring& text) {
     return 0;
 }
 
+int cmdShortPath(const std::wstring& path) {
+    wchar_t buf[MAX_PATH] = {};
+    const DWORD n = GetShortPathNameW(path.c_str(), buf, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return fail("no short name");
+    std::printf("%s\n", narrow(buf).c_str());
+    return 0;
+}
+
+int cmdManifest(const std::wstring& exe) {
+    HMODULE m = LoadLibraryExW(exe.c_str(), nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!m) return fail("cannot open the file");
+    int rc = 0;
+    HRSRC r = FindResourceW(m, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    HGLOBAL g = r ? LoadResource(m, r) : nullptr;
+    const void* bytes = g ? LockResource(g) : nullptr;
+    if (bytes)
+        std::fwrite(bytes, 1, SizeofResource(m, r), stdout);
+    else
+        rc = fail("no manifest");
+    FreeLibrary(m);
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -430,6 +464,8 @@ int main(int argc, char** argv) {
     else if (cmd == "type") rc = cmdType(arg(2), num(3), arg(4));
     else if (cmd == "list-text") rc = cmdListText(arg(2), num(3));
     else if (cmd == "state") rc = cmdState(arg(2), arg(3));
+    else if (cmd == "short-path") rc = cmdShortPath(arg(2));
+    else if (cmd == "manifest") rc = cmdManifest(arg(2));
     else rc = fail("unknown command");
     std::fflush(stdout);
     return rc;
