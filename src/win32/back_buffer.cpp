@@ -8,23 +8,34 @@ namespace {
 // Nothing larger than this is drawn off screen (8 monitors of 8K side by side
 // would still fit).
 constexpr int kLargestSide = 32768;
+
+bool empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 }  // namespace
 
 BackBuffer::~BackBuffer() {
-    if (dc_) {
-        SelectObject(dc_, oldBitmap_);
-        DeleteDC(dc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
+    release();
+    if (dc_) DeleteDC(dc_);
 }
 
-void BackBuffer::resize(const forms::Form& form, int width, int height) {
-    width = std::clamp(width, 1, kLargestSide);
-    height = std::clamp(height, 1, kLargestSide);
-    if (!dc_) {
-        dc_ = CreateCompatibleDC(nullptr);
+void BackBuffer::release() {
+    if (!bitmap_) return;
+    SelectObject(dc_, oldBitmap_);
+    DeleteObject(bitmap_);
+    bitmap_ = nullptr;
+}
+
+void BackBuffer::cover(const forms::Form& form, const RECT& place) {
+    RECT want = place;
+    want.right = std::min<LONG>(want.right, want.left + kLargestSide);
+    want.bottom = std::min<LONG>(want.bottom, want.top + kLargestSide);
+    if (empty(want)) {
+        release();
+        place_ = RECT{};
+        return;
     }
-    if (width != width_ || height != height_ || !bitmap_) {
+    if (!dc_) dc_ = CreateCompatibleDC(nullptr);
+    const int width = want.right - want.left, height = want.bottom - want.top;
+    if (!bitmap_ || width != place_.right - place_.left || height != place_.bottom - place_.top) {
         BITMAPINFO bi{};
         bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         bi.bmiHeader.biWidth = width;
@@ -35,35 +46,32 @@ void BackBuffer::resize(const forms::Form& form, int width, int height) {
         void* bits = nullptr;
         HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (!bitmap) return;
-        if (bitmap_) {
-            SelectObject(dc_, oldBitmap_);
-            DeleteObject(bitmap_);
-        }
+        release();
         bitmap_ = bitmap;
         oldBitmap_ = SelectObject(dc_, bitmap_);
-        width_ = width;
-        height_ = height;
     }
-    // Black outside the form, then the whole form.
-    const RECT all{0, 0, width_, height_};
+    place_ = want;
+    // Black outside the form, then the whole place.
+    const RECT all{0, 0, width, height};
     FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    paintArea(dc_, form, pictures_, fonts_, map_.twips(all), map_, overrides_);
+    paintArea(dc_, form, pictures_, fonts_, map_.twips(place_), map_, overrides_,
+              POINT{place_.left, place_.top});
 }
 
-bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd) {
+bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd, bool erase) {
     if (form.dirty().empty()) return false;
-    if (!bitmap_) {
-        form.clearDirty();
-        return false;
-    }
+    const forms::Rect covered = bitmap_ ? map_.twips(place_) : forms::Rect{};
     for (const forms::Rect& area : form.dirty()) {
         if (area.empty()) continue;
-        paintArea(dc_, form, pictures_, fonts_, area, map_, overrides_);
+        const forms::Rect inside = area.intersected(covered);
+        if (!inside.empty())
+            paintArea(dc_, form, pictures_, fonts_, inside, map_, overrides_,
+                      POINT{place_.left, place_.top});
         if (hwnd) {
             RECT px = map_.rect(area);
             // A line's round ends may reach a pixel past the area.
             InflateRect(&px, 1, 1);
-            InvalidateRect(hwnd, &px, FALSE);
+            InvalidateRect(hwnd, &px, erase ? TRUE : FALSE);
         }
     }
     form.clearDirty();
@@ -71,9 +79,10 @@ bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd) {
 }
 
 void BackBuffer::blit(HDC target, const RECT& area) const {
-    if (!dc_) return;
-    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, dc_,
-           area.left, area.top, SRCCOPY);
+    RECT part;
+    if (!bitmap_ || !IntersectRect(&part, &area, &place_)) return;
+    BitBlt(target, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_,
+           part.left - place_.left, part.top - place_.top, SRCCOPY);
 }
 
 void BackBuffer::paint(HWND hwnd) const {

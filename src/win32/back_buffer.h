@@ -1,7 +1,12 @@
-// An off-screen picture of a form, kept between frames: what changed is
-// painted into it through the GDI canvas, and the window copies it to the
-// screen when asked to paint. So the screen gets only the dirty parts, and
-// a window uncovered by another one is restored without asking the core.
+// An off-screen picture of a part of a form, kept between frames: what
+// changed is painted into it through the GDI canvas, and the window copies it
+// to the screen when asked to paint. So the screen gets only the dirty parts,
+// and a window uncovered by another one is restored without asking the core.
+//
+// The picture covers one rectangle of the form's pixels, its place: the
+// whole form for a dialog, only the board frame for the game window (whose
+// backdrop is one flat colour the system fills), so that its memory does not
+// grow with the screen.
 #pragma once
 
 #include <windows.h>
@@ -21,22 +26,34 @@ public:
     ~BackBuffer();
 
     const TwipMap& map() const { return map_; }
+    // A new density; the next cover() or resize() paints at it.
+    void setMap(TwipMap map) { map_ = map; }
     // Fonts that stand in for controls' own when painting (borrowed).
     void setFontOverrides(const FontOverrides* overrides) { overrides_ = overrides; }
-    // Makes the picture w x h pixels and paints the whole form into it.
-    void resize(const forms::Form& form, int width, int height);
-    // Paints the form's dirty parts into the picture, clears them, and marks
-    // them for repainting in hwnd (if any). Returns false when nothing
-    // changed.
-    bool paintDirty(forms::Form& form, HWND hwnd);
-    // Copies the picture to the window's invalid area.
+    // Makes the picture cover place (pixels of the form) and paints that
+    // part of the form into it. An empty place keeps no picture.
+    void cover(const forms::Form& form, const RECT& place);
+    // The whole form, w x h pixels from its top left corner.
+    void resize(const forms::Form& form, int width, int height) {
+        cover(form, RECT{0, 0, width, height});
+    }
+    const RECT& place() const { return place_; }
+    // Paints the form's dirty parts that lie in the place into the picture,
+    // clears the dirty region, and marks every dirty part for repainting in
+    // hwnd (if any), with erase asking the window to erase its background
+    // there first. Returns false when nothing changed.
+    bool paintDirty(forms::Form& form, HWND hwnd, bool erase = false);
+    // Copies the part of area (pixels of the form) that the picture covers.
     void blit(HDC target, const RECT& area) const;
     // Answers the window's WM_PAINT: its invalid area comes from the picture.
     void paint(HWND hwnd) const;
-    // The colour of one pixel of the picture (0x00RRGGBB); tests read it.
+    // The picture's device context; its (0, 0) is the place's top left
+    // corner. Tests read pixels from it.
     HDC dc() const { return dc_; }
 
 private:
+    void release();
+
     const PictureSet& pictures_;
     FontCache& fonts_;
     TwipMap map_;
@@ -44,8 +61,7 @@ private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ oldBitmap_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
+    RECT place_{};
 };
 
 }  // namespace snakes::win32

@@ -21,6 +21,38 @@ GameWindow::~GameWindow() {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
+    if (backdrop_) DeleteObject(backdrop_);
+}
+
+void GameWindow::followForm() {
+    const forms::Form& form = app_.window().form;
+    const forms::Colour colour = form.root().backColour();
+    if (!backdrop_ || colour != backdropColour_) {
+        if (backdrop_) DeleteObject(backdrop_);
+        backdropColour_ = colour;
+        backdrop_ = CreateSolidBrush(RGB(forms::redOf(colour), forms::greenOf(colour),
+                                         forms::blueOf(colour)));
+        if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+    RECT place = buffer_.map().rect(app_.window().fr1->bounds());
+    const RECT window{0, 0, client_.cx, client_.cy};
+    if (!IntersectRect(&place, &place, &window)) place = RECT{};
+    if (EqualRect(&place, &buffer_.place())) return;
+    if (hwnd_) {
+        InvalidateRect(hwnd_, &buffer_.place(), TRUE);
+        InvalidateRect(hwnd_, &place, TRUE);
+    }
+    buffer_.cover(form, place);
+}
+
+void GameWindow::fillBackdrop(HDC dc) const {
+    if (!backdrop_) return;
+    const int saved = SaveDC(dc);
+    const RECT& frame = buffer_.place();
+    ExcludeClipRect(dc, frame.left, frame.top, frame.right, frame.bottom);
+    const RECT all{0, 0, client_.cx, client_.cy};
+    FillRect(dc, &all, backdrop_);
+    RestoreDC(dc, saved);
 }
 
 bool GameWindow::create(int x, int y, int width, int height) {
@@ -43,12 +75,18 @@ bool GameWindow::create(int x, int y, int width, int height) {
     if (!hwnd_) return false;
     RECT client;
     GetClientRect(hwnd_, &client);
-    buffer_.resize(app_.window().form, client.right, client.bottom);
+    client_ = SIZE{client.right, client.bottom};
+    followForm();
+    app_.window().form.clearDirty();
     return true;
 }
 
 void GameWindow::present(bool now) {
-    if (!buffer_.paintDirty(app_.window().form, hwnd_)) return;
+    forms::Form& form = app_.window().form;
+    if (form.dirty().empty()) return;
+    followForm();
+    // Dirty parts outside the frame are the backdrop's: erased, not copied.
+    buffer_.paintDirty(form, hwnd_, true);
     if (now && hwnd_) UpdateWindow(hwnd_);
 }
 
@@ -61,18 +99,25 @@ void GameWindow::pointer(App::Pointer what, LPARAM lp) {
 
 LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND: return 1;
+        case WM_ERASEBKGND: fillBackdrop(reinterpret_cast<HDC>(wp)); return 1;
         case WM_PAINT: buffer_.paint(hwnd_); return 0;
         case WM_SIZE: {
             const int w = LOWORD(lp), h = HIWORD(lp);
             if (w <= 0 || h <= 0) return 0;
             const TwipMap& map = buffer_.map();
+            client_ = SIZE{w, h};
             app_.resize(map.twipsX(w), map.twipsY(h));
-            buffer_.resize(app_.window().form, w, h);
-            InvalidateRect(hwnd_, nullptr, FALSE);
+            followForm();
+            InvalidateRect(hwnd_, nullptr, TRUE);
             loop_.arm();
             return 0;
         }
+        case WM_DPICHANGED:
+            // The window keeps its place over every monitor and its one
+            // density, that of the primary screen where the board is
+            // centred: a monitor of another scaling shows its part of the
+            // backdrop as it is.
+            return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             if (takesInput_) {

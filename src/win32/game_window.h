@@ -1,5 +1,10 @@
 // The game window on screen: a borderless window that shows the core's game
-// form through a back buffer and hands mouse and key input to the core.
+// form and hands mouse and key input to the core. Outside the board frame
+// the form is one flat colour, its own: the window's background, which the
+// system fills (WM_ERASEBKGND). Only the frame is kept in a back buffer, at
+// its pixel place in the window, so the pixels on screen are those of the
+// whole form and the memory they take is the frame's, whatever the size of
+// the screen.
 #pragma once
 
 #include <windows.h>
@@ -37,12 +42,21 @@ private:
     friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void pointer(App::Pointer what, LPARAM lp);
+    // Follows the form's colour and the frame's place (the game start moves
+    // the frame): the backdrop brush, and the buffer over the frame's pixels
+    // within the window.
+    void followForm();
+    // Fills what dc shows outside the frame with the form's colour.
+    void fillBackdrop(HDC dc) const;
 
     App& app_;
     RunLoop& loop_;
     BackBuffer buffer_;
     bool takesInput_;
     HWND hwnd_ = nullptr;
+    SIZE client_{};
+    forms::Colour backdropColour_ = 0;
+    HBRUSH backdrop_ = nullptr;
 };
 
 }  // namespace snakes::win32

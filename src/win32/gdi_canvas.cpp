@@ -116,16 +116,26 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
 // ---- GdiCanvas -----------------------------------------------------------------
 
 GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map,
-                     const FontOverrides* overrides)
+                     const FontOverrides* overrides, POINT origin)
     : dc_(dc),
       pictures_(pictures),
       fonts_(fonts),
       map_(map),
       overrides_(overrides),
+      origin_(origin),
       saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
     SetStretchBltMode(dc_, HALFTONE);
-    SetBrushOrgEx(dc_, 0, 0, nullptr);
+    // Everything is drawn in the form's pixels; the DC shows them from the
+    // origin on.
+    SetViewportOrgEx(dc_, -origin_.x, -origin_.y, nullptr);
+    alignBrushes();
+}
+
+void GdiCanvas::alignBrushes() {
+    // Hatches start at the form's pixel origin (brush origins are device
+    // pixels, taken modulo the 8-pixel pattern).
+    SetBrushOrgEx(dc_, ((-origin_.x) % 8 + 8) % 8, ((-origin_.y) % 8 + 8) % 8, nullptr);
 }
 
 GdiCanvas::~GdiCanvas() { RestoreDC(dc_, saved_); }
@@ -135,7 +145,9 @@ void GdiCanvas::restoreClip() {
         SelectClipRgn(dc_, nullptr);
         return;
     }
+    // A clip region is in device pixels.
     HRGN rgn = CreateRectRgnIndirect(&clip_);
+    OffsetRgn(rgn, -origin_.x, -origin_.y);
     SelectClipRgn(dc_, rgn);
     DeleteObject(rgn);
 }
@@ -278,7 +290,7 @@ void GdiCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
     const BITMAPINFO info = pic.info();
     IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
     if (stretch) {
-        SetBrushOrgEx(dc_, 0, 0, nullptr);
+        alignBrushes();
         StretchDIBits(dc_, box.left, box.top, box.right - box.left, box.bottom - box.top, 0, 0,
                       pic.width, pic.height, pic.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
     } else {
@@ -292,8 +304,9 @@ void GdiCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
 }
 
 void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
-               const forms::Rect& area, const TwipMap& map, const FontOverrides* overrides) {
-    GdiCanvas canvas(dc, pictures, fonts, map, overrides);
+               const forms::Rect& area, const TwipMap& map, const FontOverrides* overrides,
+               POINT origin) {
+    GdiCanvas canvas(dc, pictures, fonts, map, overrides, origin);
     forms::paintForm(form, canvas, area);
 }
 

@@ -76,9 +76,12 @@ private:
 
 class GdiCanvas final : public forms::Canvas {
 public:
-    // dc must outlive the canvas. Pictures and fonts are borrowed.
+    // dc must outlive the canvas. Pictures and fonts are borrowed. origin is
+    // the pixel of the form that lies at the DC's (0, 0): a picture of a
+    // part of the form gets the same pixels as one of the whole form,
+    // hatches in the same phase.
     GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map,
-              const FontOverrides* overrides = nullptr);
+              const FontOverrides* overrides = nullptr, POINT origin = {0, 0});
     ~GdiCanvas() override;
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
@@ -94,6 +97,7 @@ public:
 
 private:
     void restoreClip();
+    void alignBrushes();
     void fillPixels(const RECT& r, COLORREF c);
 
     HDC dc_;
@@ -101,6 +105,7 @@ private:
     FontCache& fonts_;
     TwipMap map_;
     const FontOverrides* overrides_;
+    POINT origin_;
     RECT clip_{};
     bool clipped_ = false;
     int saved_;
@@ -127,9 +132,10 @@ private:
     HDC dc_;
 };
 
-// Paints the part of a form inside area (twips).
+// Paints the part of a form inside area (twips); the DC's (0, 0) shows the
+// form's pixel origin.
 void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
                const forms::Rect& area, const TwipMap& map,
-               const FontOverrides* overrides = nullptr);
+               const FontOverrides* overrides = nullptr, POINT origin = {0, 0});
 
 }  // namespace snakes::win32

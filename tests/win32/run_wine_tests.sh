@@ -4,7 +4,7 @@
 # SCR_DIR holds SnakesLadders.scr, its sound folder and test-helpers/
 # (wine_probe.exe, password.cpl). Each run makes a Wine prefix of its own and
 # removes it afterwards; every case starts from an empty settings store.
-# Cases: units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse second-copy preview options-ok
+# Cases: units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 memory-4k mouse second-copy preview options-ok
 #        options-short-name options-sound options-nosound options-cancel manifest
 #        password-fail-then-pass password-missing password-planted change-password
 set -u
@@ -12,19 +12,21 @@ set -u
 scr_dir="$(cd "$1" && pwd)"
 shift
 cases=("$@")
-[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 mouse second-copy preview options-ok
+[ ${#cases[@]} -eq 0 ] && cases=(units errorbox fullscreen fullscreen-dpi144 fullscreen-dpi192 memory-4k mouse second-copy preview options-ok
                                  options-short-name options-sound options-nosound options-cancel manifest
                                  password-fail-then-pass password-missing password-planted change-password)
 
 tmp="$(mktemp -d)"
 xvfb_pid=""
+sized_xvfb_pid=""   # a display of a given size, for one case
 cleanup() {
     [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
-    if [ -n "$xvfb_pid" ]; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        for _ in $(seq 40); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$xvfb_pid" 2>/dev/null
-    fi
+    local p
+    for p in $xvfb_pid $sized_xvfb_pid; do
+        kill -TERM "$p" 2>/dev/null
+        for _ in $(seq 40); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$p" 2>/dev/null
+    done
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -373,6 +375,60 @@ case_preview() {
 stored_settings() {
     wine reg query "$settings_key" 2>/dev/null | tr -d '\r' |
         sed -n 's/^    \(.*\)    REG_SZ    \(.*\)$/\1=\2/p; s/^    \(.*\)    REG_SZ$/\1=/p' | sort
+}
+
+# The Linux process of this prefix that runs the saver (other prefixes may
+# run one too).
+saver_process() {
+    local p
+    for p in $(pgrep -f 'SnakesLadders\.scr' || true); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            { echo "$p"; return 0; }
+    done
+    return 1
+}
+
+# Private dirty memory (kB) of /s on a screen of the given size, read a few
+# seconds into the first game. The prefix's programs restart on a display
+# of that size, and go back to the test display afterwards.
+dirty_at() {
+    local size=$1 n kb="" main_display=$DISPLAY
+    wineserver -k 2>/dev/null
+    n=$((${DISPLAY#:} + 1))
+    while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -noreset -screen 0 "${size}x24" -nolisten tcp 2>>"$tmp/xvfb.log" &
+    sized_xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+    wineserver -p 2>/dev/null
+    rm -f "$log"
+    start_saver /s
+    if wait_log "full screen shown"; then
+        sleep 4
+        local pid
+        pid="$(saver_process)" &&
+            kb="$(awk '/^Private_Dirty:/{print $2}' "/proc/$pid/smaps_rollup")"
+    fi
+    stop_saver
+    wineserver -k 2>/dev/null
+    kill "$sized_xvfb_pid" 2>/dev/null
+    wait "$sized_xvfb_pid" 2>/dev/null
+    sized_xvfb_pid=""
+    export DISPLAY=$main_display
+    wineserver -p 2>/dev/null
+    [ -n "$kb" ] && echo "$kb"
+}
+
+case_memory_4k() {
+    # The memory the saver's pixels take is the board frame's, whatever the
+    # size of the screen: 3840 x 2160 costs at most 2 MiB more than
+    # 1280 x 1024.
+    local small big
+    small="$(dirty_at 1280x1024)" || { fail "no reading at 1280x1024"; return; }
+    big="$(dirty_at 3840x2160)" || { fail "no reading at 3840x2160"; return; }
+    [ $((big - small)) -le 2048 ] ||
+        { fail "private dirty $small kB at 1280x1024, $big kB at 3840x2160"; return; }
+    note "private dirty $small kB at 1280x1024, $big kB at 3840x2160"
 }
 
 case_options_ok() {

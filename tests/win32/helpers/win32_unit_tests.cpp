@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "back_buffer.h"
 #include "forms/form.h"
 #include "gdi_canvas.h"
 #include "registry.h"
+#include "scene/game_window.h"
 #include "win_text.h"
 
 using namespace snakes;
@@ -185,6 +187,59 @@ void hatchedFills() {
     }
 }
 
+// A picture of a part of the game window (the board frame, at any pixel
+// place) has exactly the pixels of that part in a picture of the whole
+// window: shapes, hatches, lines and captions alike.
+void partialPicture() {
+    GameWindow window;
+    forms::Form& form = window.form;
+    window.fr1->move(1234, 987);
+    for (forms::Control* token : window.tokens) {
+        token->setVisible(true);
+        token->move(token->left() + 700, token->top() - 2000);
+    }
+    window.diceLabel->setCaption("5");
+    PictureSet pictures(nullptr);
+    FontCache fonts;
+    for (int dpi : {96, 144}) {
+        const TwipMap map = TwipMap::forDpi(dpi, dpi);
+        const int w = map.x(form.root().width()), h = map.y(form.root().height());
+        BackBuffer whole(pictures, fonts, map);
+        whole.resize(form, w, h);
+        // The frame's place, and one that cuts through it at odd pixels.
+        const RECT frame = map.rect(window.fr1->bounds());
+        for (const RECT& place : {frame, RECT{frame.left + 101, frame.top + 37, frame.left + 333,
+                                              frame.top + 261}}) {
+            BackBuffer part(pictures, fonts, map);
+            part.cover(form, place);
+            int differing = 0;
+            for (int y = place.top; y < place.bottom; ++y)
+                for (int x = place.left; x < place.right; ++x)
+                    differing += GetPixel(part.dc(), x - place.left, y - place.top) !=
+                                 GetPixel(whole.dc(), x, y);
+            check(differing == 0, std::to_string(differing) + " pixels of the part at " +
+                                      std::to_string(place.left) + ", " +
+                                      std::to_string(place.top) + " differ from the whole at " +
+                                      std::to_string(dpi) + " DPI");
+            // What changes later is painted into the part as into the whole.
+            form.clearDirty();
+            window.tokens[1]->move(window.tokens[1]->left() + 45, window.tokens[1]->top() + 30);
+            const std::vector<forms::Rect> dirty(form.dirty().begin(), form.dirty().end());
+            part.paintDirty(form, nullptr);
+            for (const forms::Rect& r : dirty) form.invalidate(r);
+            whole.paintDirty(form, nullptr);
+            differing = 0;
+            for (int y = place.top; y < place.bottom; ++y)
+                for (int x = place.left; x < place.right; ++x)
+                    differing += GetPixel(part.dc(), x - place.left, y - place.top) !=
+                                 GetPixel(whole.dc(), x, y);
+            check(differing == 0, std::to_string(differing) +
+                                      " pixels differ after a token moved, at " +
+                                      std::to_string(dpi) + " DPI");
+        }
+    }
+}
+
 void ansiText() {
     check(toAnsi("sound\\start.wav") == "sound\\start.wav", "plain text stays as it is in ANSI");
     check(narrowUtf8(widen("Zo\xC3\xAB")) == "Zo\xC3\xAB", "UTF-8 survives the round trip");
@@ -197,6 +252,7 @@ int main() {
     settingsStore();
     twipMapping();
     hatchedFills();
+    partialPicture();
     ansiText();
     if (failures == 0) std::printf("unit checks passed\n");
     std::fflush(stdout);
