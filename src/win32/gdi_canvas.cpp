@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "win_text.h"
 
@@ -75,39 +77,123 @@ std::wstring FontCache::faceOf(HFONT font) {
     return std::wstring(face, n > 0 ? static_cast<std::size_t>(n - 1) : 0);
 }
 
+namespace {
+
+struct Realised {
+    std::wstring face;
+    TEXTMETRICW metrics{};
+};
+
+// What the system made of a font request.
+Realised realise(HDC dc, HFONT font) {
+    Realised r;
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    const int n = GetTextFaceW(dc, LF_FACESIZE, face);
+    r.face.assign(face, n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+    GetTextMetricsW(dc, &r.metrics);
+    SelectObject(dc, old);
+    return r;
+}
+
+bool isBitmapFont(const TEXTMETRICW& tm) {
+    return (tm.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) == 0;
+}
+
+int CALLBACK noteStrike(const LOGFONTW*, const TEXTMETRICW* tm, DWORD type, LPARAM heights) {
+    if (type & RASTER_FONTTYPE)
+        reinterpret_cast<std::vector<LONG>*>(heights)->push_back(tm->tmHeight);
+    return 1;
+}
+
+// The cell heights a bitmap face has glyphs drawn for.
+std::vector<LONG> bitmapStrikes(HDC dc, const std::wstring& face) {
+    LOGFONTW lf{};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    std::vector<LONG> heights;
+    EnumFontFamiliesExW(dc, &lf, &noteStrike, reinterpret_cast<LPARAM>(&heights), 0);
+    return heights;
+}
+
+// Whether a font has glyphs of the asked character height (pixels, within
+// one) and weight. A bitmap face has them only at the sizes it was drawn
+// at: blown up by a whole multiple, or the nearest size given instead, it
+// does not.
+bool deliversAsked(HDC dc, const Realised& r, int pixelHeight, bool bold) {
+    const TEXTMETRICW& tm = r.metrics;
+    if ((tm.tmWeight >= FW_SEMIBOLD) != bold) return false;
+    if (std::abs((tm.tmHeight - tm.tmInternalLeading) - pixelHeight) > 1) return false;
+    if (!isBitmapFont(tm)) return true;
+    const std::vector<LONG> strikes = bitmapStrikes(dc, r.face);
+    return std::find(strikes.begin(), strikes.end(), tm.tmHeight) != strikes.end();
+}
+
+}  // namespace
+
 HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
     const std::wstring asked = widen(f.name);
     const std::wstring key =
         asked + L'\n' + std::to_wstring(pixelHeight) + (f.bold ? L"b" : L"");
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
-    auto make = [&](const std::wstring& face) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    auto make = [&](const std::wstring& face, bool bold, LONG width) {
         LOGFONTW lf{};
         lf.lfHeight = -std::max(1, pixelHeight);
-        lf.lfWeight = f.bold ? FW_BOLD : FW_NORMAL;
+        lf.lfWidth = width;
+        lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
         lf.lfCharSet = DEFAULT_CHARSET;
         lf.lfQuality = DEFAULT_QUALITY;
         lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
         wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
         return CreateFontIndirectW(&lf);
     };
-    // The first face the system has, of the font's own and its stand-ins;
-    // when it has none of them, whatever it gives for the first.
-    HFONT chosen = nullptr;
+    // A stand-in face wider than the classic one is condensed to its width
+    // (as measured on the regular weight), so captions wrap where the layout
+    // expects them to.
+    auto condensed = [&](HFONT font, const std::wstring& face, const Realised& r) {
+        if (isBitmapFont(r.metrics) || sameFace(face, asked)) return font;
+        HFONT regular = f.bold ? make(face, false, 0) : font;
+        const double average =
+            static_cast<double>(realise(dc, regular).metrics.tmAveCharWidth) / std::max(1, pixelHeight);
+        if (regular != font) DeleteObject(regular);
+        if (average <= forms::kClassicAverageWidth) return font;
+        const double stretch =
+            std::clamp(forms::kClassicAverageWidth / average, forms::kNarrowestStretch, 1.0);
+        const LONG width = std::max<LONG>(1, std::lround(r.metrics.tmAveCharWidth * stretch));
+        HFONT narrower = make(face, f.bold, width);
+        if (!narrower) return font;
+        DeleteObject(font);
+        return narrower;
+    };
+    // The first face of the font's own and its stand-ins that the system has
+    // with glyphs of the asked size and weight. Failing that, the first face
+    // it has at all; when it has none of them, whatever it gives for the
+    // first.
+    HFONT chosen = nullptr, firstInstalled = nullptr, firstGiven = nullptr;
     for (const std::string& name : forms::fontFamilies(f)) {
         const std::wstring face = widen(name);
-        HFONT candidate = make(face);
+        HFONT candidate = make(face, f.bold, 0);
         if (!candidate) continue;
-        if (sameFace(faceOf(candidate), face)) {
-            if (chosen) DeleteObject(chosen);
-            chosen = candidate;
+        const Realised r = realise(dc, candidate);
+        if (sameFace(r.face, face) && deliversAsked(dc, r, pixelHeight, f.bold)) {
+            chosen = condensed(candidate, face, r);
             break;
         }
-        if (!chosen)
-            chosen = candidate;
+        HFONT& keep = sameFace(r.face, face) ? firstInstalled : firstGiven;
+        if (!keep)
+            keep = candidate;
         else
             DeleteObject(candidate);
     }
+    for (HFONT* spare : {&firstInstalled, &firstGiven}) {
+        if (!chosen && *spare)
+            chosen = *spare;
+        else if (*spare)
+            DeleteObject(*spare);
+    }
+    DeleteDC(dc);
     if (!chosen) chosen = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     fonts_.emplace(key, chosen);
     return chosen;

@@ -331,6 +331,7 @@ TEST(TextLayout, OneListOfFacesAskedFirst) {
     EXPECT_EQ(classic.front(), "MS Sans Serif");
     EXPECT_EQ(std::count(classic.begin(), classic.end(), "MS Sans Serif"), 1);
     EXPECT_EQ(classic.size(), forms::fallbackFamilies().size());
+    EXPECT_EQ(std::count(classic.begin(), classic.end(), ""), 0) << "a face without a name";
 
     const auto other = forms::fontFamilies({"Comic Neue", 8, false});
     EXPECT_EQ(other.front(), "Comic Neue");

@@ -8,11 +8,11 @@ namespace snakes::forms {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kFallbacks{
+constexpr auto kFallbacks = std::to_array<std::string_view>({
     "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
     "Arimo",         "Arial",
     "DejaVu Sans",
-};
+});
 
 // Whole units of the front end: a text 10.2 wide needs 11.
 double whole(double v) { return std::ceil(v - 1e-9); }

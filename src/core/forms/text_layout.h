@@ -42,10 +42,18 @@ inline constexpr double kFontStep = 0.25;
 inline constexpr double kSmallestFont = 6.0;
 
 // The faces tried in order for a font: its own, then the classic dialog
-// faces, then the closest sans-serif faces found on Linux.
+// faces (the bitmap face, then the TrueType face of the same design), then
+// the closest sans-serif faces found on Linux.
 std::vector<std::string> fontFamilies(const Font& font);
 // The faces that stand in for a missing one.
 std::span<const std::string_view> fallbackFamilies();
+
+// The average character of the classic dialog face, in ems (measured on its
+// regular weight). A stand-in face whose average character is wider is
+// condensed to this width, so that captions wrap where the layout expects.
+inline constexpr double kClassicAverageWidth = 0.45;
+// Condensing goes no further than this share of a face's own width.
+inline constexpr double kNarrowestStretch = 0.75;
 
 // A size that is no positive number below 1000 points takes the default size.
 double usablePoints(double points);

@@ -240,6 +240,64 @@ void partialPicture() {
     }
 }
 
+// Rows and pixels of a colour inside a pixel rectangle of a picture.
+struct Ink {
+    int rows = 0;
+    int pixels = 0;
+};
+Ink inkOf(HDC dc, const RECT& r, COLORREF colour) {
+    Ink ink;
+    for (int y = r.top; y < r.bottom; ++y) {
+        int here = 0;
+        for (int x = r.left; x < r.right; ++x) here += GetPixel(dc, x, y) == colour;
+        ink.rows += here > 0;
+        ink.pixels += here;
+    }
+    return ink;
+}
+
+// Captions come out at the size and weight the layout asks, where the
+// classic bitmap face has no glyphs of that size or weight: the die's
+// number (29.25 points) as tall as its font makes digits, and a bold heading
+// of the result panel (13.5 points) bolder than the same caption in the
+// regular weight. Read from pictures of the game window.
+void captionsAtTheirSize() {
+    PictureSet pictures(nullptr);
+    FontCache fonts;
+    for (int dpi : {96, 144}) {
+        const TwipMap map = TwipMap::forDpi(dpi, dpi);
+        GameWindow window;
+        forms::Form& form = window.form;
+        window.diceBox->setFillColour(forms::kWhite);
+        window.diceLabel->setForeColour(forms::rgb(255, 0, 0));
+        window.diceLabel->setCaption("8");
+        window.frame1->setVisible(true);
+        forms::Control& heading = form.get("frLabel2");
+        auto picture = [&](BackBuffer& buffer) {
+            buffer.resize(form, map.x(form.root().width()), map.y(form.root().height()));
+        };
+        BackBuffer bold(pictures, fonts, map);
+        picture(bold);
+        // A digit is about seven tenths of its font's pixel height.
+        const int digit = inkOf(bold.dc(), map.rect(window.diceLabel->screenBounds()), RGB(255, 0, 0)).rows;
+        const int asked = fontPixels(window.diceLabel->font(), map);
+        check(digit * 10 >= asked * 6, "at " + std::to_string(dpi) + " DPI the die's number is " +
+                                           std::to_string(digit) + " pixels tall in a " +
+                                           std::to_string(asked) + "-pixel font");
+        const RECT headingPx = map.rect(heading.screenBounds());
+        const int boldInk = inkOf(bold.dc(), headingPx, RGB(192, 192, 255)).pixels;
+        forms::Font regularFont = heading.font();
+        regularFont.bold = false;
+        heading.setFont(regularFont);
+        BackBuffer regular(pictures, fonts, map);
+        picture(regular);
+        const int regularInk = inkOf(regular.dc(), headingPx, RGB(192, 192, 255)).pixels;
+        check(regularInk > 0 && boldInk * 10 >= regularInk * 12,
+              "at " + std::to_string(dpi) + " DPI the bold heading has " + std::to_string(boldInk) +
+                  " pixels of ink, the regular one " + std::to_string(regularInk));
+    }
+}
+
 void ansiText() {
     check(toAnsi("sound\\start.wav") == "sound\\start.wav", "plain text stays as it is in ANSI");
     check(narrowUtf8(widen("Zo\xC3\xAB")) == "Zo\xC3\xAB", "UTF-8 survives the round trip");
@@ -253,6 +311,7 @@ int main() {
     twipMapping();
     hatchedFills();
     partialPicture();
+    captionsAtTheirSize();
     ansiText();
     if (failures == 0) std::printf("unit checks passed\n");
     std::fflush(stdout);
