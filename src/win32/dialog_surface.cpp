@@ -16,7 +16,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"SnakesLaddersDialog";
 constexpr int kFirstId = 100;
-// How far a list drops down, in pixels.
+// How far a list drops down, in pixels at 96 DPI.
 constexpr int kDropDown = 220;
 
 COLORREF colorRef(forms::Colour c) {
@@ -34,6 +34,23 @@ std::wstring windowText(HWND h) {
     const int got = GetWindowTextW(h, s.data(), n + 1);
     s.resize(static_cast<std::size_t>(std::max(0, got)));
     return s;
+}
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+int dpiOf(const TwipMap& map) { return static_cast<int>(std::lround(1440.0 / map.tppY())); }
+
+// The window's outer size for a client area at a density: the border and
+// caption as the system draws them at that density (AdjustWindowRectExForDpi,
+// looked up: Windows 10 1607 and later), else as it draws them now.
+SIZE windowSize(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi) {
+    using ForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT frame{0, 0, clientWidth, clientHeight};
+    if (!forDpi || !forDpi(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi)))
+        AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
 }  // namespace
@@ -97,11 +114,10 @@ bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
     const int w = std::max(1, map.x(form_.root().width()));
     const int h = std::max(1, map.y(form_.root().height()));
     // A fixed single border, a close control and no minimise or maximise.
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD style = kStyle;
     const DWORD exStyle = toolWindow ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
-    RECT frame{0, 0, w, h};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int fw = frame.right - frame.left, fh = frame.bottom - frame.top;
+    const SIZE outer = windowSize(w, h, style, exStyle, dpiOf(map));
+    const int fw = outer.cx, fh = outer.cy;
     RECT over;
     if (!owner || !GetWindowRect(owner, &over))
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
@@ -138,7 +154,7 @@ void DialogSurface::buildControls() {
                 style |= WS_VSCROLL | (c.editable() ? CBS_DROPDOWN | CBS_AUTOHSCROLL
                                                     : CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
                                                           CBS_HASSTRINGS);
-                height = h + kDropDown;
+                height = h + MulDiv(kDropDown, dpiOf(map), 96);
                 break;
             case ControlKind::OptionButton: style |= BS_RADIOBUTTON; break;
             case ControlKind::CheckBox: style |= BS_CHECKBOX; break;
@@ -164,6 +180,52 @@ void DialogSurface::buildControls() {
         // The first refresh puts the model's text in.
         if (c.editable()) entries_.back().shownText = std::string(1, '\x01');
     }
+}
+
+void DialogSurface::place(const Entry& e) {
+    const Control& c = *e.control;
+    const TwipMap& map = buffer_.map();
+    const RECT r = map.rect(c.screenBounds());
+    const int dropDown = c.kind() == ControlKind::ComboBox ? MulDiv(kDropDown, dpiOf(map), 96) : 0;
+    MoveWindow(e.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top + dropDown, FALSE);
+    const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
+    SendMessageW(e.hwnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, map))), FALSE);
+    if (c.kind() == ControlKind::ComboBox && !c.editable()) {
+        // The heights WM_MEASUREITEM gave at the old density.
+        SendMessageW(e.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                     std::max(8, map.y(c.height()) - 6));
+        SendMessageW(e.hwnd, CB_SETITEMHEIGHT, 0, fontPixels(c.font(), map) + 4);
+    }
+}
+
+void DialogSurface::rescale(TwipMap map, const RECT* suggested) {
+    if (!hwnd_) return;
+    buffer_.setMap(map);
+    measure_.setMap(map);
+    // Every caption is fitted afresh in the new pixels.
+    fittedFor_.clear();
+    for (const auto& owned : form_.controls()) fit(*owned);
+    const int w = std::max(1, map.x(form_.root().width()));
+    const int h = std::max(1, map.y(form_.root().height()));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
+    const SIZE outer = windowSize(w, h, kStyle, exStyle, dpiOf(map));
+    RECT now{};
+    GetWindowRect(hwnd_, &now);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the system draws the border and caption at another size than
+    // it said, the client area is made right by what it did draw.
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    if (client.right != w || client.bottom != h)
+        SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx + (w - client.right), outer.cy + (h - client.bottom),
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    buffer_.resize(form_, w, h);
+    form_.clearDirty();
+    for (const Entry& e : entries_) place(e);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 HWND DialogSurface::nativeFor(const Control& c) const {
@@ -399,6 +461,11 @@ LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
             SetBkColor(dc, colorRef(e->control->backColour()));
             return reinterpret_cast<LRESULT>(brushFor(e->control->backColour()));
         }
+        case WM_DPICHANGED:
+            // Moved to a monitor of another scaling: the layout in the new
+            // pixels, at the place the system suggests.
+            rescale(TwipMap::forDpi(LOWORD(wp), HIWORD(wp)), reinterpret_cast<const RECT*>(lp));
+            return 0;
         case WM_CLOSE: closeRequested(); return 0;
         default: break;
     }

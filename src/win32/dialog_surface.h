@@ -43,6 +43,13 @@ public:
     // What a button does when pressed; by default its control's click.
     void setButtonAction(const forms::Control& button, std::function<void()> action);
 
+    // Lays the dialog out again at another density (the window moved to a
+    // monitor of another scaling): the client area, every native control's
+    // place and font, and the painted parts all follow the form's twips at
+    // the new ratio, captions fitted again. The window keeps its top left
+    // corner at suggested's (when given).
+    void rescale(TwipMap map, const RECT* suggested);
+
 protected:
     // The window's close control, and Esc.
     virtual void closeRequested() = 0;
@@ -64,6 +71,9 @@ private:
     friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void buildControls();
+    // Places a native control where its twips put it and gives it its
+    // fitted font.
+    void place(const Entry& e);
     void refresh(Entry& e);
     Entry* entryFor(HWND child);
     void command(Entry& e, int code);

@@ -121,6 +121,8 @@ public:
     ~GdiTextMeasure() override;
     GdiTextMeasure(const GdiTextMeasure&) = delete;
     GdiTextMeasure& operator=(const GdiTextMeasure&) = delete;
+    // Measures at another density from now on.
+    void setMap(TwipMap map) { map_ = map; }
     double textWidth(std::string_view text, const forms::Font& font) const override;
     double lineHeight(const forms::Font& font) const override;
     forms::Extent chrome(forms::ControlKind kind, const forms::Font& font) const override;

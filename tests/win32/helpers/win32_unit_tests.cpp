@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "about_window.h"
 #include "back_buffer.h"
 #include "forms/form.h"
 #include "gdi_canvas.h"
+#include "host/app.h"
+#include "options_window.h"
 #include "registry.h"
+#include "run_loop.h"
+#include "win_platform.h"
 #include "scene/game_window.h"
 #include "win_text.h"
 
@@ -298,6 +303,86 @@ void captionsAtTheirSize() {
     }
 }
 
+// Where a dialog shows the core's layout at a density: its client size, and
+// each native control's place (a list's left, top and width: its height is
+// the system's) and font size. Returns what differs, one line each.
+std::string layoutDiffers(DialogSurface& dialog, const TwipMap& map, const std::string& what) {
+    std::string out;
+    const forms::Form& form = dialog.form();
+    RECT client{};
+    GetClientRect(dialog.hwnd(), &client);
+    if (client.right != map.x(form.root().width()) || client.bottom != map.y(form.root().height()))
+        out += what + ": client " + std::to_string(client.right) + "x" + std::to_string(client.bottom) + "\n";
+    int natives = 0;
+    for (const auto& owned : form.controls()) {
+        HWND h = dialog.nativeFor(*owned);
+        if (!h) continue;
+        ++natives;
+        RECT r{};
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, dialog.hwnd(), reinterpret_cast<POINT*>(&r), 2);
+        const RECT want = map.rect(owned->screenBounds());
+        const bool list = owned->kind() == forms::ControlKind::ComboBox;
+        if (r.left != want.left || r.top != want.top || r.right != want.right ||
+            (!list && r.bottom != want.bottom))
+            out += what + ": " + owned->displayName() + " at " + std::to_string(r.left) + "," +
+                   std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+                   std::to_string(r.bottom) + "\n";
+        LOGFONTW lf{};
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+        // Fitted fonts only ever shrink from the control's own size.
+        if (!font || !GetObjectW(font, sizeof(lf), &lf) ||
+            -lf.lfHeight > fontPixels(owned->font(), map) ||
+            -lf.lfHeight * 3 < fontPixels(owned->font(), map) * 2)
+            out += what + ": " + owned->displayName() + " font " + std::to_string(-lf.lfHeight) + "\n";
+    }
+    if (natives == 0) out += what + ": no native controls\n";
+    return out;
+}
+
+// A dialog moved to a monitor of another scaling (WM_DPICHANGED) is laid out
+// again at that density: the options dialog and the About box, from 96 to
+// 144 DPI and back.
+void dialogsFollowDensity() {
+    WinClock clock;
+    WinSound sound;
+    RegistryStore store;
+    WinDesktop desktop;
+    App app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, 1));
+    RunLoop loop(app, clock);
+    PictureSet pictures(nullptr);
+    FontCache fonts;
+    const TwipMap at96 = TwipMap::forDpi(96, 96), at144 = TwipMap::forDpi(144, 144);
+    OptionsWindow options(app, loop, pictures, fonts, at96);
+    app.openOptions();
+    check(options.create(), "the options dialog opens");
+    AboutBox box;
+    AboutWindow about(box, pictures, fonts, at96);
+    box.form().setVisible(true);
+    check(about.createWindow(options.hwnd(), true), "the About box opens");
+    struct Step {
+        int dpi;
+        const TwipMap& map;
+    } steps[] = {{144, at144}, {96, at96}};
+    for (const Step& step : steps) {
+        for (DialogSurface* d : {static_cast<DialogSurface*>(&options), static_cast<DialogSurface*>(&about)}) {
+            RECT suggested{};
+            GetWindowRect(d->hwnd(), &suggested);
+            OffsetRect(&suggested, 7, 5);
+            SendMessageW(d->hwnd(), WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+            const std::string name = (d == &options ? "options at " : "About at ") + std::to_string(step.dpi);
+            const std::string differs = layoutDiffers(*d, step.map, name);
+            check(differs.empty(), differs);
+            RECT now{};
+            GetWindowRect(d->hwnd(), &now);
+            check(now.left == suggested.left && now.top == suggested.top,
+                  name + ": not where the system suggested");
+        }
+    }
+    DestroyWindow(about.hwnd());
+}
+
 void ansiText() {
     check(toAnsi("sound\\start.wav") == "sound\\start.wav", "plain text stays as it is in ANSI");
     check(narrowUtf8(widen("Zo\xC3\xAB")) == "Zo\xC3\xAB", "UTF-8 survives the round trip");
@@ -312,6 +397,7 @@ int main() {
     hatchedFills();
     partialPicture();
     captionsAtTheirSize();
+    dialogsFollowDensity();
     ansiText();
     if (failures == 0) std::printf("unit checks passed\n");
     std::fflush(stdout);
