@@ -38,6 +38,10 @@ std::wstring windowText(HWND h) {
 
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
+// The closed list is as tall as its control; items fit its font.
+int fieldHeight(const Control& list, const TwipMap& map) { return std::max(8, map.y(list.height()) - 6); }
+int itemHeight(const Control& list, const TwipMap& map) { return fontPixels(list.font(), map) + 4; }
+
 int dpiOf(const TwipMap& map) { return static_cast<int>(std::lround(1440.0 / map.tppY())); }
 
 // The window's outer size for a client area at a density: the border and
@@ -164,9 +168,6 @@ void DialogSurface::buildControls() {
                                      height, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                      instance, nullptr);
         if (!child) continue;
-        const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
-        SendMessageW(child, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, map))), FALSE);
         if (c.kind() == ControlKind::ComboBox) {
             for (const std::string& item : c.items())
                 SendMessageW(child, CB_ADDSTRING, 0,
@@ -177,6 +178,7 @@ void DialogSurface::buildControls() {
                 SendMessageW(child, CB_LIMITTEXT, 1024, 0);
         }
         entries_.push_back(Entry{&c, child, {}, c.foreColour(), c.backColour(), {}});
+        setFont(entries_.back(), false);
         // The first refresh puts the model's text in.
         if (c.editable()) entries_.back().shownText = std::string(1, '\x01');
     }
@@ -188,14 +190,20 @@ void DialogSurface::place(const Entry& e) {
     const RECT r = map.rect(c.screenBounds());
     const int dropDown = c.kind() == ControlKind::ComboBox ? MulDiv(kDropDown, dpiOf(map), 96) : 0;
     MoveWindow(e.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top + dropDown, FALSE);
+    setFont(e, false);
+}
+
+void DialogSurface::setFont(const Entry& e, bool redraw) {
+    const Control& c = *e.control;
+    const TwipMap& map = buffer_.map();
     const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
     SendMessageW(e.hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, map))), FALSE);
+                 reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, map))), redraw);
     if (c.kind() == ControlKind::ComboBox && !c.editable()) {
-        // The heights WM_MEASUREITEM gave at the old density.
-        SendMessageW(e.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                     std::max(8, map.y(c.height()) - 6));
-        SendMessageW(e.hwnd, CB_SETITEMHEIGHT, 0, fontPixels(c.font(), map) + 4);
+        // A new font makes the list measure its field by the font; it stays
+        // as tall as its control, its items as tall as WM_MEASUREITEM says.
+        SendMessageW(e.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight(c, map));
+        SendMessageW(e.hwnd, CB_SETITEMHEIGHT, 0, itemHeight(c, map));
     }
 }
 
@@ -261,12 +269,7 @@ void DialogSurface::refresh() {
 
 void DialogSurface::refresh(Entry& e) {
     const Control& c = *e.control;
-    if (fit(*e.control)) {
-        const forms::Font& font = fitted_[&c.font()];
-        SendMessageW(e.hwnd, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, buffer_.map()))),
-                     TRUE);
-    }
+    if (fit(*e.control)) setFont(e, true);
     const bool visible = c.shown();
     if ((IsWindowVisible(e.hwnd) != FALSE) != visible)
         ShowWindow(e.hwnd, visible ? SW_SHOWNA : SW_HIDE);
@@ -438,10 +441,8 @@ LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (index < 0 || index >= static_cast<int>(entries_.size())) break;
             const Control& c = *entries_[static_cast<std::size_t>(index)].control;
             const TwipMap& map = buffer_.map();
-            // The closed list is as tall as its control; items fit its font.
-            m->itemHeight = m->itemID == static_cast<UINT>(-1)
-                                ? static_cast<UINT>(std::max(8, map.y(c.height()) - 6))
-                                : static_cast<UINT>(fontPixels(c.font(), map) + 4);
+            m->itemHeight = static_cast<UINT>(m->itemID == static_cast<UINT>(-1) ? fieldHeight(c, map)
+                                                                                 : itemHeight(c, map));
             return TRUE;
         }
         case WM_DRAWITEM: {

@@ -74,6 +74,8 @@ private:
     // Places a native control where its twips put it and gives it its
     // fitted font.
     void place(const Entry& e);
+    // Sets a native control's fitted font.
+    void setFont(const Entry& e, bool redraw);
     void refresh(Entry& e);
     Entry* entryFor(HWND child);
     void command(Entry& e, int code);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "win_text.h"
@@ -96,6 +97,17 @@ Realised realise(HDC dc, HFONT font) {
     return r;
 }
 
+// The mean advance of a character in ordinary text, in pixels.
+double averageAdvance(HDC dc, HFONT font) {
+    static constexpr wchar_t kText[] = L"The quick brown fox jumps over the lazy dog 0123456789";
+    constexpr int kLength = static_cast<int>(std::size(kText)) - 1;
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, kText, kLength, &size);
+    SelectObject(dc, old);
+    return static_cast<double>(size.cx) / kLength;
+}
+
 bool isBitmapFont(const TEXTMETRICW& tm) {
     return (tm.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) == 0;
 }
@@ -151,18 +163,28 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
     };
     // A stand-in face wider than the classic one is condensed to its width
     // (as measured on the regular weight), so captions wrap where the layout
-    // expects them to.
+    // expects them to. Widths are those of text as GDI sets it, whole-pixel
+    // advances and all.
     auto condensed = [&](HFONT font, const std::wstring& face, const Realised& r) {
         if (isBitmapFont(r.metrics) || sameFace(face, asked)) return font;
         HFONT regular = f.bold ? make(face, false, 0) : font;
-        const double average =
-            static_cast<double>(realise(dc, regular).metrics.tmAveCharWidth) / std::max(1, pixelHeight);
+        const double average = averageAdvance(dc, regular) / std::max(1, pixelHeight);
         if (regular != font) DeleteObject(regular);
         if (average <= forms::kClassicAverageWidth) return font;
         const double stretch =
             std::clamp(forms::kClassicAverageWidth / average, forms::kNarrowestStretch, 1.0);
-        const LONG width = std::max<LONG>(1, std::lround(r.metrics.tmAveCharWidth * stretch));
-        HFONT narrower = make(face, f.bold, width);
+        const double target = averageAdvance(dc, font) * stretch;
+        // The width asked for is the face's average character; what GDI
+        // makes of it is checked on the text, and narrowed while too wide.
+        HFONT narrower = nullptr;
+        for (LONG width = std::max<LONG>(1, std::lround(r.metrics.tmAveCharWidth * stretch));
+             width >= 1; --width) {
+            if (narrower) DeleteObject(narrower);
+            narrower = make(face, f.bold, width);
+            if (!narrower || averageAdvance(dc, narrower) <= target + 0.01 ||
+                width * 4 < r.metrics.tmAveCharWidth * 3)
+                break;
+        }
         if (!narrower) return font;
         DeleteObject(font);
         return narrower;
