@@ -161,14 +161,15 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
         wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
         return CreateFontIndirectW(&lf);
     };
-    // A stand-in face wider than the classic one is condensed to its width
-    // (as measured on the regular weight), so captions wrap where the layout
-    // expects them to. Widths are those of text as GDI sets it, whole-pixel
-    // advances and all.
+    // A stand-in face whose average character (on the regular weight) is
+    // wider than the classic face's is condensed by their ratio, so captions
+    // wrap where the layout expects them to. How narrow GDI really sets it,
+    // whole-pixel advances and all, is checked on a line of text.
     auto condensed = [&](HFONT font, const std::wstring& face, const Realised& r) {
         if (isBitmapFont(r.metrics) || sameFace(face, asked)) return font;
         HFONT regular = f.bold ? make(face, false, 0) : font;
-        const double average = averageAdvance(dc, regular) / std::max(1, pixelHeight);
+        const double average = static_cast<double>(realise(dc, regular).metrics.tmAveCharWidth) /
+                               std::max(1, pixelHeight);
         if (regular != font) DeleteObject(regular);
         if (average <= forms::kClassicAverageWidth) return font;
         const double stretch =
