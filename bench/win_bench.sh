@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# The Windows saver under Wine beside the Linux saver: each runs /s full
-# screen for SECONDS on a fresh 1920x1080 virtual display, and /proc tells
-# the CPU seconds (the program, and for Wine its wineserver; the X server
-# apart) and the memory (resident, private dirty, private clean) at the end.
+# The Windows saver under Wine beside the Linux saver: at each screen size
+# (1920x1080, then 3840x2160) each runs /s full screen for SECONDS on a
+# fresh virtual display, and /proc tells the CPU seconds (the program, and
+# for Wine its wineserver; the X server apart) and the memory (resident,
+# private dirty, private clean) at the end.
 #
 # Usage: bench/win_bench.sh [SECONDS] [SCR_DIR] [LINUX_SAVER]
 #   defaults: 300, build/win32, build/src/qt/app/snakes-ladders (skipped
-#   when missing)
+#   when missing). SIZES="WxH ..." picks other screen sizes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
 scr_dir="${2:-$root/build/win32}"
 linux_saver="${3:-$root/build/src/qt/app/snakes-ladders}"
-size=1920x1080
+sizes="${SIZES:-1920x1080 3840x2160}"
 [ -f "$scr_dir/SnakesLadders.scr" ] || { echo "no $scr_dir/SnakesLadders.scr (build it first)"; exit 1; }
 
 tmp="$(mktemp -d)"
@@ -51,55 +52,66 @@ report() {  # name pid [wineserver pid]; X server and wineserver counted from th
     cpu=$(cpu_of "$pid"); mem=$(mem_of "$pid"); xcpu=$(since "$xcpu0" "$(cpu_of "$xpid")")
     [ -n "$extra" ] && ecpu=" + wineserver $(since "$scpu0" "$(cpu_of "$extra")") s"
     read -r rss dirty clean <<<"$mem"
-    printf '%-22s CPU %6s s%s, X server %6s s; RSS %6d kB, private dirty %6d kB, private clean %6d kB\n' \
-        "$name" "$cpu" "$ecpu" "$xcpu" "$rss" "$dirty" "$clean"
+    printf '%-10s %-22s CPU %6s s%s, X server %6s s; RSS %6d kB, private dirty %6d kB, private clean %6d kB\n' \
+        "$size" "$name" "$cpu" "$ecpu" "$xcpu" "$rss" "$dirty" "$clean"
 }
 
 # ---- The Windows saver under Wine ----
-start_display
 export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d;mscoree,mshtml="
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # A folder name of this run's own, so that the saver found below is this
 # run's and not one of another prefix.
 folder="winbench$$"
-mkdir -p "$WINEPREFIX/drive_c/$folder"
-cp "$scr_dir/SnakesLadders.scr" "$WINEPREFIX/drive_c/$folder/"
-cp -r "$scr_dir/sound" "$WINEPREFIX/drive_c/$folder/"
-wineserver -w 2>/dev/null || true
-wine "C:\\$folder\\SnakesLadders.scr" /s >/dev/null 2>&1 &
-pid=""
-for _ in $(seq 200); do
-    pid=$(pgrep -f "$folder\\\\SnakesLadders.scr" | head -n1 || true)
-    [ -n "$pid" ] && break
-    sleep 0.05
-done
-[ -n "$pid" ] || { echo "the saver did not start"; exit 1; }
-# This prefix's server: the one started with this WINEPREFIX.
-server=""
-for p in $(pgrep -x wineserver || pgrep -f wineserver || true); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && server=$p
-done
-xcpu0=$(cpu_of "$xpid")
-scpu0=$(cpu_of "$server")
-sleep "$seconds"
-echo "$seconds s of /s at $size (CPU seconds of the program; of wineserver and the X server since the start):"
-report "SnakesLadders.scr/Wine" "$pid" "$server"
-wineserver -k 2>/dev/null || true
-stop_display
+run_wine() {
+    start_display
+    if [ ! -d "$WINEPREFIX" ]; then
+        wineboot -i >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        mkdir -p "$WINEPREFIX/drive_c/$folder"
+        cp "$scr_dir/SnakesLadders.scr" "$WINEPREFIX/drive_c/$folder/"
+        cp -r "$scr_dir/sound" "$WINEPREFIX/drive_c/$folder/"
+        wineserver -w 2>/dev/null || true
+    fi
+    wine "C:\\$folder\\SnakesLadders.scr" /s >/dev/null 2>&1 &
+    local pid=""
+    for _ in $(seq 200); do
+        pid=$(pgrep -f "$folder\\\\SnakesLadders.scr" | head -n1 || true)
+        [ -n "$pid" ] && break
+        sleep 0.05
+    done
+    [ -n "$pid" ] || { echo "the saver did not start"; exit 1; }
+    # This prefix's server: the one started with this WINEPREFIX.
+    local server=""
+    for p in $(pgrep -x wineserver || pgrep -f wineserver || true); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && server=$p
+    done
+    xcpu0=$(cpu_of "$xpid")
+    scpu0=$(cpu_of "$server")
+    sleep "$seconds"
+    report "SnakesLadders.scr/Wine" "$pid" "$server"
+    # The prefix's programs start afresh on the next display.
+    wineserver -k 2>/dev/null || true
+    stop_display
+}
 
 # ---- The Linux saver ----
-if [ -x "$linux_saver" ]; then
+run_linux() {
+    [ -x "$linux_saver" ] || return 0
     start_display
     export XDG_CONFIG_HOME="$tmp/config"
     mkdir -p "$XDG_CONFIG_HOME"
     xcpu0=$(cpu_of "$xpid")
     QT_QPA_PLATFORM=xcb "$linux_saver" /s >/dev/null 2>&1 &
-    lpid=$!
+    local lpid=$!
     sleep "$seconds"
     report "snakes-ladders (Qt)" "$lpid"
     kill "$lpid" 2>/dev/null || true
     wait "$lpid" 2>/dev/null || true
     stop_display
-fi
+}
+
+echo "$seconds s of /s at each size (CPU seconds of the program; of wineserver and the X server since the start):"
+for size in $sizes; do
+    run_wine
+    run_linux
+done
