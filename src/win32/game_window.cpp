@@ -114,9 +114,9 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_DPICHANGED:
             // The window keeps its place over every monitor and its one
-            // density, that of the primary screen where the board is
-            // centred: a monitor of another scaling shows its part of the
-            // backdrop as it is.
+            // density, the system's (the primary monitor's, where the board
+            // is centred): a monitor of another scaling shows its part of
+            // the backdrop as it is.
             return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
