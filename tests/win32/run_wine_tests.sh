@@ -17,16 +17,16 @@ cases=("$@")
                                  password-fail-then-pass password-missing password-planted change-password)
 
 tmp="$(mktemp -d)"
-xvfb_pid=""
+# shellcheck source=wine_env.sh
+. "$(dirname "$0")/wine_env.sh"
 sized_xvfb_pid=""   # a display of a given size, for one case
 cleanup() {
-    [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
-    local p
-    for p in $xvfb_pid $sized_xvfb_pid; do
-        kill -TERM "$p" 2>/dev/null
-        for _ in $(seq 40); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$p" 2>/dev/null
-    done
+    wine_env_cleanup
+    if [ -n "$sized_xvfb_pid" ]; then
+        kill -TERM "$sized_xvfb_pid" 2>/dev/null
+        for _ in $(seq 40); do kill -0 "$sized_xvfb_pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$sized_xvfb_pid" 2>/dev/null
+    fi
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -49,40 +49,8 @@ for f in "$scr_dir/SnakesLadders.scr" "$scr_dir/test-helpers/wine_probe.exe" \
 done
 
 # ---- The display and the prefix ------------------------------------------------
-# DISPLAY first: every Wine command, wineboot and reg included, wants it.
-n=$((150 + $$ % 700))
-for _ in $(seq 20); do
-    n=$((n + 1))
-    [ -e "/tmp/.X${n}-lock" ] && continue
-    Xvfb ":$n" -noreset -screen 0 1024x768x24 -nolisten tcp 2>>"$tmp/xvfb.log" &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    xdpyinfo >/dev/null 2>&1 && break
-    kill -9 "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || { echo "FAIL: no virtual display"; exit 1; }
-
-export WINEPREFIX="$tmp/prefix"
-export WINEDEBUG=-all
-export WINEARCH=win64
-# No sound devices (a cue then plays nothing, at once), no .NET or Gecko
-# installers.
-export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,wineoss.drv,winecoreaudio.drv=d;mscoree,mshtml="
-wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot"; exit 1; }
-wineserver -p 2>/dev/null   # one server for the whole run
-reg() { wine reg "$@" >/dev/null 2>&1; }
-# Without a window manager, a managed window's end waits for one.
-reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
-# Wine's own fonts, "MS Sans Serif" among them, where the prefix looks.
-if [ -d /usr/share/wine/fonts ]; then
-    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
-fi
+wine_env_start "$tmp" || exit 1
+reg() { wine_reg "$@"; }
 
 install="$WINEPREFIX/drive_c/saver"
 mkdir -p "$install"
