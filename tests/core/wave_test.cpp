@@ -103,8 +103,10 @@ TEST(Wave, WhichFilesPlayAndHowLongTheyLast) {
         {"no frames", riff(fmtChunk(plain) + dataChunk(0)), 0},
         {"half a frame is no frame", riff(fmtChunk(plain) + dataChunk(1)), 0},
         {"header claims more than the file holds", riff(fmtChunk(plain) + dataChunk(800, 0xFFFFFFF0u)), 50},
-        {"byte rate of 1 does not make the length", riff(fmtChunk(byteRateOne) + dataChunk(3'000'000)),
-         187500},
+        {"byte rate of 1 does not make the length", riff(fmtChunk(byteRateOne) + dataChunk(150'000)),
+         9375},
+        {"longer than the longest cue plays its first part", riff(fmtChunk(plain) + dataChunk(3'000'000)),
+         kLongestCueMs},
         {"byte rate of 0 does not matter either", riff(fmtChunk(byteRateZero) + dataChunk(160)), 10},
         {"rate of 1", riff(fmtChunk(rateOne) + dataChunk(1000)), -1},
         {"rate just below the least", riff(fmtChunk(rate999) + dataChunk(1000)), -1},
@@ -158,7 +160,9 @@ TEST(Wave, LengthsNeverOverflow) {
     info.sampleRate = 1000;
     info.blockAlign = 1;
     info.dataBytes = 0xFFFFFFFFu;  // 49 days at 1000 frames a second
-    EXPECT_EQ(info.durationMs(), INT_MAX);
+    EXPECT_EQ(info.playedFrames(), kLongestCueMs);
+    EXPECT_EQ(info.durationMs(), kLongestCueMs);
+    EXPECT_EQ(info.durationMs(info.frames()), INT_MAX);
     EXPECT_EQ(info.durationMs(std::int64_t{1} << 62), INT_MAX);
     EXPECT_EQ(info.durationMs(-5), 0);
     info.sampleRate = 0;

@@ -78,6 +78,11 @@ std::int64_t WaveInfo::frames() const {
     return blockAlign > 0 ? static_cast<std::int64_t>(dataBytes / static_cast<std::uint32_t>(blockAlign)) : 0;
 }
 
+std::int64_t WaveInfo::playedFrames() const {
+    const std::int64_t ceiling = std::int64_t{kLongestCueMs} * sampleRate / 1000;
+    return std::min(frames(), ceiling);
+}
+
 int WaveInfo::durationMs(std::int64_t frameCount) const {
     if (sampleRate <= 0 || frameCount <= 0) return 0;
     // 2^40 frames last longer than INT_MAX ms at any rate we play, and

@@ -15,6 +15,11 @@ namespace snakes {
 inline constexpr int kWaveMaxChannels = 32;
 inline constexpr int kWaveMinRate = 1000;    // frames per second
 inline constexpr int kWaveMaxRate = 768000;
+// The longest a cue plays and is waited for; a longer wave plays its first
+// kLongestCueMs only. Every cue we ship lasts under a second: the ceiling
+// keeps a wave that would play for hours (while input waits for the move to
+// finish) from holding the run.
+inline constexpr int kLongestCueMs = 10'000;
 
 struct WaveInfo {
     int formatTag = 0;      // 1 integer PCM, 3 floating point (also when extensible)
@@ -27,11 +32,14 @@ struct WaveInfo {
 
     // Whole frames the file holds.
     std::int64_t frames() const;
+    // The frames a cue plays: all of them, or those of its first
+    // kLongestCueMs.
+    std::int64_t playedFrames() const;
     // How long a number of frames plays, rounded up to whole milliseconds
     // and capped at INT_MAX (24 days).
     int durationMs(std::int64_t frameCount) const;
-    // How long the whole wave plays.
-    int durationMs() const { return durationMs(frames()); }
+    // How long the wave plays as a cue: at most kLongestCueMs.
+    int durationMs() const { return durationMs(playedFrames()); }
 };
 
 // Reads a wave's header and gives it when the wave is one we play:

@@ -139,7 +139,7 @@ void AlsaSoundPlayer::playSync(const std::filesystem::path& wave) {
     }
     if (!info) return;  // the built-in cue always reads; nothing to play otherwise
 
-    const std::int64_t frames = info->frames();
+    const std::int64_t frames = info->playedFrames();
     std::int64_t unplayed = frames;
     // A file that changed since the core read it, or that the decoder reads
     // otherwise, is not played; its time is still waited for.

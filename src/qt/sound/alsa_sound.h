@@ -17,6 +17,8 @@ namespace snakes::qt {
 //   its place. The same rule gives every wave's length, so the saver and the
 //   simulator agree on every file.
 // - A header that claims more data than the file holds plays what is there.
+// - A wave longer than the core's ceiling on a cue (kLongestCueMs) plays its
+//   first part only, and the game goes on after it.
 // - When libsndfile reads fewer frames than the rule counts, or does not read
 //   the file as the rule did, the player waits for the frames not played.
 // - When the device does not open or does not take the wave's format, the

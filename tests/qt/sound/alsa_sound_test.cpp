@@ -173,7 +173,7 @@ const std::vector<Case> kCases = {
     {"AiffIsNoWave", [](const fs::path& d) { return made(d, "sound.wav", aiff()); }, false},
     {"ByteRateOfOneIsNotTheLength",
      [](const fs::path& d) {
-         return made(d, "long.wav", pcmWave(1, 8000, ramp(3'000'000), std::nullopt, 1));
+         return made(d, "long.wav", pcmWave(1, 8000, ramp(150'000), std::nullopt, 1));
      },
      true},
     {"NamedPipe",
@@ -264,6 +264,29 @@ TEST_F(SoundTest, EveryCueReadsItsFileAfresh) {
     writeAll(file, changed);
     player.playSync(file);
     EXPECT_TRUE(readAll(output()) == ramp(3000).substr(1000));
+}
+
+TEST_F(SoundTest, AWaveThatWouldPlayForHoursPlaysOnlyItsFirstPart) {
+    // A walk cue of 2 GB (a sparse file): 37 hours at 8 kHz.
+    const fs::path file = dir_ / "mu.wav";
+    const std::uint32_t dataBytes = 0x7fff0000u;
+    const std::string head = pcmWave(1, 8000, ramp(16000), dataBytes);
+    writeAll(file, head);
+    fs::resize_file(file, head.size() - 16000 + dataBytes);
+
+    play(kNoDevice, {file});
+    EXPECT_EQ(clock_.pauses, std::vector<int>{kLongestCueMs});
+    sim::VirtualClock virtualClock;
+    sim::HeadlessSound headless(virtualClock);
+    headless.playSync(file);
+    EXPECT_EQ(virtualClock.nowMs(), kLongestCueMs);
+
+    clock_.pauses.clear();
+    play(fileDevice(), {file});
+    const std::string heard = readAll(output());
+    EXPECT_EQ(heard.size(), std::size_t{8000} * 2 * kLongestCueMs / 1000);
+    EXPECT_TRUE(heard.starts_with(ramp(16000)));
+    EXPECT_EQ(clock_.pauses, std::vector<int>{});
 }
 
 TEST_F(SoundTest, DeviceFailingMidwayWaitsForTheRest) {
