@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/geometry.h"
@@ -38,6 +40,17 @@ public:
     // Returns false when the value could not be written.
     virtual bool save(const std::string& app, const std::string& section, const std::string& key,
                       const std::string& value) = 0;
+
+    using Values = std::vector<std::pair<std::string, std::string>>;  // key, text
+    // Writes several values of one section as one change. A store that can
+    // (the Linux settings file) holds afterwards either all of them or, when
+    // this returns false, exactly what it held before. This fallback writes
+    // them one by one and returns false when any write failed.
+    virtual bool saveAll(const std::string& app, const std::string& section, const Values& values) {
+        bool ok = true;
+        for (const auto& [key, text] : values) ok = save(app, section, key, text) && ok;
+        return ok;
+    }
 };
 
 struct ScreenMetrics {

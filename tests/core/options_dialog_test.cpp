@@ -188,6 +188,11 @@ const Saving kSavings[] = {
      true,
      [](OptionsDialog& m) { m.creatorList().setText(" Korin Vey "); },
      with(kDefaults, {{"Creator", " Korin Vey "}})},
+    {"AVeryLongCreatorKeepsItsFirstCharacters",
+     {},
+     true,
+     [](OptionsDialog& m) { m.creatorList().setText(std::string(10'000'000, 'v')); },
+     with(kDefaults, {{"Creator", std::string(kStoredTextLimit, 'v')}})},
 };
 
 class SavingTest : public ::testing::TestWithParam<Saving> {};

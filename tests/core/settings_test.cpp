@@ -77,11 +77,54 @@ TEST(Settings, EmptyCreatorStaysEmptyAndAnotherAppIsNotRead) {
     EXPECT_EQ(s.music, 0);
 }
 
-TEST(Settings, AFailedWriteIsReportedAndTheOtherKeysAreStillWritten) {
+TEST(Settings, TheNineKeysAreSavedAsOneChange) {
     MemoryStore store;
+    Settings before;
+    before.creator = "Vey";
+    ASSERT_TRUE(saveSettings(store, kApp, before));
+    EXPECT_EQ(store.writes(), 1);
+    EXPECT_EQ(store.values().size(), 9u);
+
+    // A store that cannot take the change keeps what it had, and says so.
     store.failWrites(true);
-    EXPECT_FALSE(saveSettings(store, kApp, Settings{}));
-    EXPECT_EQ(store.writes(), 9);
+    Settings after = before;
+    after.music = 1;
+    after.creator = "Orvina";
+    EXPECT_FALSE(saveSettings(store, kApp, after));
+    Settings loaded;
+    loadSettings(store, kApp, loaded);
+    EXPECT_EQ(loaded, before);
+}
+
+TEST(Settings, AStoredTextKeepsItsFirstCharactersOnly) {
+    const std::string euro = "\xE2\x82\xAC";  // three bytes, one character
+    const std::string limit(kStoredTextLimit, 'x');
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string kept;
+    } cases[] = {
+        {"short", "Korin Vey", "Korin Vey"},
+        {"at the limit", limit, limit},
+        {"ten megabytes", std::string(10'000'000, 'x'), limit},
+        {"a character is never cut", std::string(kStoredTextLimit - 1, 'x') + euro + euro,
+         std::string(kStoredTextLimit - 1, 'x') + euro},
+        {"broken UTF-8 counts byte by byte", std::string(300, '\xFF'), std::string(kStoredTextLimit, '\xFF')},
+        {"a lead byte without its tail", std::string(kStoredTextLimit - 1, 'x') + "\xE2\x82x",
+         std::string(kStoredTextLimit - 1, 'x') + "\xE2\x82"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryStore store;
+        store.save(kApp, "Settings", "Creator", c.stored);
+        Settings s;
+        loadSettings(store, kApp, s);
+        EXPECT_EQ(s.creator, c.kept);
+        // What is saved is what was kept.
+        s.creator = c.stored;
+        ASSERT_TRUE(saveSettings(store, kApp, s));
+        EXPECT_EQ(store.values().at({kApp, "Settings", "Creator"}), c.kept);
+    }
 }
 
 TEST(Settings, AppNameIsTheExecutableBaseNameWithScr) {

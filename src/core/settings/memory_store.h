@@ -25,6 +25,14 @@ public:
         return true;
     }
 
+    // One change: every value, or none when writes fail.
+    bool saveAll(const std::string& app, const std::string& section, const Values& values) override {
+        ++writes_;
+        if (failWrites_) return false;
+        for (const auto& [key, text] : values) values_[{app, section, key}] = text;
+        return true;
+    }
+
     using Key = std::tuple<std::string, std::string, std::string>;
     const std::map<Key, std::string>& values() const { return values_; }
     int reads() const { return reads_; }

@@ -257,7 +257,7 @@ void OptionsDialog::cancel() {
 bool OptionsDialog::ok() {
     settings_.one = check1_->value() == 1 ? 1 : 0;
     settings_.resultTime = static_cast<std::int16_t>(combo6_->listIndex());
-    settings_.creator = combo5_->text();
+    settings_.creator = limitStoredText(combo5_->text());
     settings_.winner = static_cast<std::int16_t>(combo4_->listIndex());
     settings_.boardColor = static_cast<std::int16_t>(combo3_->listIndex());
     settings_.backgroundColour = static_cast<std::int16_t>(combo7_->listIndex());

@@ -65,6 +65,21 @@ std::optional<std::int16_t> parseStoredNumber(std::string_view text) {
     return static_cast<std::int16_t>(value);
 }
 
+std::string limitStoredText(std::string_view text) {
+    std::size_t at = 0;
+    for (std::size_t chars = 0; at < text.size() && chars < kStoredTextLimit; ++chars) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+        std::size_t next = at + 1;
+        // Continuation bytes of a valid lead byte belong to its character.
+        while (next < at + length && next < text.size() &&
+               (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        at = next;
+    }
+    return std::string(text.substr(0, at));
+}
+
 void loadSettings(SettingsStore& store, const std::string& app, Settings& settings) {
     const std::string section(kSettingsSection);
     for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
@@ -73,20 +88,19 @@ void loadSettings(SettingsStore& store, const std::string& app, Settings& settin
         if (std::int16_t* field = numericField(settings, i))
             *field = parseStoredNumber(text).value_or(fallbackNumber(i));
         else
-            settings.creator = std::move(text);
+            settings.creator = limitStoredText(text);
     }
 }
 
 bool saveSettings(SettingsStore& store, const std::string& app, const Settings& settings) {
-    const std::string section(kSettingsSection);
     Settings copy = settings;
-    bool ok = true;
+    SettingsStore::Values values;
     for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
         const std::int16_t* field = numericField(copy, i);
-        std::string text = field ? std::to_string(*field) : copy.creator;
-        ok = store.save(app, section, std::string(kSettingKeys[i].key), text) && ok;
+        values.emplace_back(std::string(kSettingKeys[i].key),
+                            field ? std::to_string(*field) : limitStoredText(copy.creator));
     }
-    return ok;
+    return store.saveAll(app, std::string(kSettingsSection), values);
 }
 
 }  // namespace snakes

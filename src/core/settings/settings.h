@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,12 +60,23 @@ std::string settingsAppName(std::string_view executableBaseName);
 // letters, fractions, overflow) is no number.
 std::optional<std::int16_t> parseStoredNumber(std::string_view text);
 
+// The most characters a stored text (the creator) keeps. The board shows a
+// few dozen of them; the longest names that change the game have seven.
+inline constexpr std::size_t kStoredTextLimit = 255;
+
+// A stored text as the saver keeps it: its first kStoredTextLimit
+// characters, the rest dropped. Characters are counted in UTF-8, a byte that
+// starts no valid character counting as one; a character is never cut in
+// two. So a text of any length costs no more than a short one to show,
+// compare or save.
+std::string limitStoredText(std::string_view text);
+
 // Replaces all nine copies from the store; a key that is absent, or whose
-// text is no number, takes its default.
+// text is no number, takes its default. The creator keeps the limited text.
 void loadSettings(SettingsStore& store, const std::string& app, Settings& settings);
 
-// Writes all nine copies as text. Returns false when any write failed; the
-// remaining keys are written all the same.
+// Writes all nine copies as text, as one change of the store (saveAll).
+// Returns false when the store could not take it.
 bool saveSettings(SettingsStore& store, const std::string& app, const Settings& settings);
 
 }  // namespace snakes

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "forms/canvas.h"
+#include "settings/settings.h"
 
 namespace snakes::qt {
 
@@ -208,6 +210,10 @@ QWidget* FormSurface::build(Control& c) {
             // What is typed stays as typed: no completion, and a typed text
             // only selects the item spelt exactly the same.
             if (editable) w->setCompleter(nullptr);
+            // The text typed is a stored text (the creator): the editor
+            // takes no more of it than the store keeps, so a pasted book
+            // costs nothing on each timer tick.
+            if (editable) w->lineEdit()->setMaxLength(static_cast<int>(snakes::kStoredTextLimit));
             // The drop-down is a plain list, so that it shows the list's own
             // colours rather than a menu's.
             w->setItemDelegate(new QStyledItemDelegate(w));

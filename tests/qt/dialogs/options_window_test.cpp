@@ -329,6 +329,20 @@ TEST_P(CreatorTest, OkSavesTheTypedText) {
 INSTANTIATE_TEST_SUITE_P(Dialog, CreatorTest,
                          ::testing::Values("korin", "Korin", "Mr", "mr. vey", "Korin V", "K"));
 
+// A stored or pasted text of megabytes is cut to what the store keeps, so
+// the timer's ticks and OK handle no more than that.
+TEST_F(OptionsWindowTest, AVeryLongCreatorIsCutToItsFirstCharacters) {
+    open({{"Creator", std::string(10'000'000, 'c')}});
+    EXPECT_EQ(list("Combo5").currentText(), QString(kStoredTextLimit, QLatin1Char('c')));
+    focus("Combo5");
+    press(Qt::Key_A, Qt::ControlModifier);
+    list("Combo5").lineEdit()->insert(QString(1'000'000, QLatin1Char('p')));  // as a paste does
+    EXPECT_EQ(model->creatorList().text(), std::string(kStoredTextLimit, 'p'));
+    tick();
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored()["Creator"], std::string(kStoredTextLimit, 'p'));
+}
+
 // ---------------------------------------------------------------------------
 // Cancel, Escape and the close button store nothing.
 
