@@ -1,7 +1,6 @@
 #include "system/config_folder.h"
 
 #include <QDir>
-#include <QStringList>
 
 namespace snakes::qt {
 
@@ -9,12 +8,6 @@ QString defaultConfigFolder() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/snakes-ladders");
-}
-
-std::string storedText(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
 }
 
 }  // namespace snakes::qt

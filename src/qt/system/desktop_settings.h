@@ -8,11 +8,12 @@
 //   [Control%20Panel]
 //   Desktop\ScreenSaveUsePassword=1
 //
-// (this is how QSettings writes the value "1" under the group
-// "Control Panel/Desktop"; a hand-written "[Control Panel]" header reads the
-// same). Any value whose leading number is not 0 switches it on; "0", no file
-// or no such line leaves it off. A line the reader cannot make sense of
-// elsewhere in the file does not change what the setting's own line says.
+// (the form of settings/ini_text.h; a hand-written "[Control Panel]" header
+// reads the same). Any value whose leading number is not 0 switches it on;
+// "0", no file or no such line leaves it off. A line the reader cannot make
+// sense of elsewhere in the file does not change what the setting's own line
+// says. Only a regular file is read: a named pipe, a device or a folder
+// named desktop.ini holds no setting and never blocks the reader.
 #pragma once
 
 #include <QString>

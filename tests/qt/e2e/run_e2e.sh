@@ -179,6 +179,33 @@ options)
         grep -qxF "$kv" "$ini" || { cat "$ini"; fail "settings file lacks $kv"; }
     done
     ;;
+named-pipes)
+    # Named pipes (which nobody writes) where both settings files should be:
+    # the dialog and the saver start as if there were no files, OK puts a
+    # settings file in the pipe's place, and nothing waits on the pipes.
+    start_x 1024x768
+    folder="$XDG_CONFIG_HOME/snakes-ladders"
+    mkdir -p "$folder"
+    mkfifo "$folder/snakes-ladders.scr.ini" "$folder/desktop.ini"
+    "$saver" /c &
+    pid=$!; pids+=($pid)
+    id="$(find_window "Zarvo Snakes and Ladders Screen Saver Options")" || fail "the options dialog hung on a named pipe"
+    xdotool windowfocus --sync "$id" key Return
+    wait_exit "$pid" 5 || fail "OK did not close the dialog"
+    [ -f "$folder/snakes-ladders.scr.ini" ] && [ ! -p "$folder/snakes-ladders.scr.ini" ] ||
+        fail "OK did not put a settings file in the pipe's place"
+    grep -qxF "Creator=Korin Vey" "$folder/snakes-ladders.scr.ini" || fail "the settings file lacks the creator"
+    rm "$folder/snakes-ladders.scr.ini"
+    mkfifo "$folder/snakes-ladders.scr.ini"
+    "$saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    id="$(find_window "Snakes and Ladders")" || { cat "$tmp/err"; fail "the saver hung on a named pipe"; }
+    sleep 1
+    xdotool key b
+    wait_exit "$pid" 5 || fail "a key did not end the run (no password is set)"
+    [ "$status" = 0 ] || fail "exit status $status"
+    [ -p "$folder/desktop.ini" ] && [ -p "$folder/snakes-ladders.scr.ini" ] || fail "a pipe was replaced"
+    ;;
 options-cancel)
     start_x 1024x768
     "$saver" &
