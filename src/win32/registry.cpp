@@ -45,15 +45,11 @@ std::string RegistryStore::get(const std::string& app, const std::string& sectio
     std::string result = fallback;
     if (RegQueryValueExW(k, name.c_str(), nullptr, &type, nullptr, &bytes) == ERROR_SUCCESS &&
         (type == REG_SZ || type == REG_EXPAND_SZ) && bytes <= 1024 * 1024) {
-        std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
+        std::vector<unsigned char> data(bytes + 2);
         DWORD got = bytes;
-        if (RegQueryValueExW(k, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                             &got) == ERROR_SUCCESS) {
-            text.resize(std::min<std::size_t>(got / sizeof(wchar_t), text.size()));
-            // A stored text need not end in a closing zero; one that does
-            // loses it here.
-            while (!text.empty() && text.back() == L'\0') text.pop_back();
-            result = narrowUtf8(text);
+        if (RegQueryValueExW(k, name.c_str(), nullptr, &type, data.data(), &got) == ERROR_SUCCESS) {
+            data.resize(std::min<std::size_t>(got, data.size()));
+            result = registrySettingText(type, data).value_or(fallback);
         }
     }
     // A value of another type is not a setting this saver wrote: its

@@ -9,6 +9,8 @@
 namespace snakes {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr std::uint32_t kRegSz = 1;
 constexpr std::uint32_t kRegBinary = 3;
 
@@ -110,6 +112,40 @@ TEST(ReadAsNumber, TheRegistryTextDecidesThePassword) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readAsNumber(registryValueText(c.query)) != 0, c.password);
+    }
+}
+
+// A stored setting of the Windows store: UTF-16 in little-endian order.
+TEST(RegistrySettingText, WideTextsReadAsUtf8) {
+    auto wide = [](std::u16string text) {
+        std::vector<unsigned char> bytes;
+        for (const char16_t c : text) {
+            bytes.push_back(static_cast<unsigned char>(c & 0xFF));
+            bytes.push_back(static_cast<unsigned char>(c >> 8));
+        }
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::uint32_t type;
+        std::vector<unsigned char> bytes;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"with its closing zero", kRegistryText, wide(u"Korin Vey"s + u'\0'), "Korin Vey"},
+        {"without one", kRegistryText, wide(u"Vey"), "Vey"},
+        {"several zeros", kRegistryExpandText, wide(u"Vey\0\0\0"s), "Vey"},
+        {"a zero inside stays", kRegistryText, wide(u"a\0b"s), std::string("a\0b", 3)},
+        {"empty", kRegistryText, {}, ""},
+        {"odd last byte", kRegistryText, {'V', 0, 'e', 0, 'y'}, "Ve"},
+        {"beyond ASCII", kRegistryText, wide(u"J\u00fcrgen \u4e2d \U0001F600"), "J\xC3\xBCrgen \xE4\xB8\xAD \xF0\x9F\x98\x80"},
+        {"a lone high half", kRegistryText, wide(u"a\xD83D" u"b"), "a\xEF\xBF\xBD" "b"},
+        {"a lone low half at the end", kRegistryText, wide(u"a\xDE00"), "a\xEF\xBF\xBD"},
+        {"a number is no setting", kRegistryDword, dword(1), std::nullopt},
+        {"binary is no setting", kRegBinary, wide(u"1"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(registrySettingText(c.type, c.bytes), c.text);
     }
 }
 

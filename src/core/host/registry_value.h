@@ -1,5 +1,6 @@
 // How the desktop's password setting is read on every platform: the text a
-// registry query turns into, and the reading of that text as a number.
+// registry query turns into, and the reading of that text as a number. Also
+// how a setting the Windows saver stored in the registry reads as text.
 //
 // The Windows front end only makes the registry calls (open, query into a
 // buffer of kRegistryBufferSize bytes, close) and hands what the query gave
@@ -47,6 +48,19 @@ struct RegistryQuery {
 // A size of 0 (no characters to keep) or one larger than the buffer (the
 // query could not have filled it) gives "Not Found".
 std::string registryValueText(const std::optional<RegistryQuery>& query);
+
+// The registry's types of a text (REG_SZ) and of a text naming variables
+// (REG_EXPAND_SZ).
+inline constexpr std::uint32_t kRegistryText = 1;
+inline constexpr std::uint32_t kRegistryExpandText = 2;
+
+// A stored setting as the Windows store reads it: the bytes a wide registry
+// query returned for a value of the given type. A text (REG_SZ or
+// REG_EXPAND_SZ) is UTF-16 in little-endian order; it reads as UTF-8, with
+// its closing zeros dropped (a text need not have one), a half of a UTF-16
+// pair that stands alone read as U+FFFD and an odd last byte ignored. A
+// value of any other type is no setting this saver wrote: nothing.
+std::optional<std::string> registrySettingText(std::uint32_t type, std::span<const unsigned char> bytes);
 
 // Reads text as a number: skips leading blanks (space, tab, line breaks,
 // vertical tab, form feed), then takes the longest leading run that forms a
