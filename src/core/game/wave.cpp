@@ -118,6 +118,7 @@ std::optional<WaveInfo> readWaveInfo(std::istream& in) {
             if (here < 0 || end < here) return std::nullopt;
             const auto held = static_cast<std::uint64_t>(end - here);
             info.dataBytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, held));
+            info.dataOffset = static_cast<std::uint64_t>(here);
             return info;
         } else if (!skip(in, static_cast<std::uint64_t>(size) + (size & 1))) {
             return std::nullopt;

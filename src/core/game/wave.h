@@ -29,6 +29,7 @@ struct WaveInfo {
     int blockAlign = 0;     // bytes per frame: channels * bitsPerSample / 8
     std::uint32_t byteRate = 0;   // as the header says; the length does not use it
     std::uint32_t dataBytes = 0;  // the samples the file holds
+    std::uint64_t dataOffset = 0;  // where they start in the file
 
     // Whole frames the file holds.
     std::int64_t frames() const;

@@ -132,12 +132,12 @@ void AlsaSoundPlayer::playSync(const std::filesystem::path& wave) {
     std::optional<WaveInfo> info = readWaveInfo(wave);
     WaveStream file;
     if (info) {
-        file = WaveStream::open(wave);
+        file = WaveStream::open(wave, *info);
     } else {
         info = defaultCueInfo();
-        file = WaveStream::openMemory(defaultCueWave());
+        if (!info) return;  // the built-in cue always reads; nothing to play otherwise
+        file = WaveStream::openMemory(defaultCueWave(), *info);
     }
-    if (!info) return;  // the built-in cue always reads; nothing to play otherwise
 
     const std::int64_t frames = info->playedFrames();
     std::int64_t unplayed = frames;

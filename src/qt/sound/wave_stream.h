@@ -1,7 +1,11 @@
-// A wave file read through libsndfile a chunk at a time, as 16-bit samples,
-// so that playing it never decodes more than it plays. Whether a file is
-// played at all, and how long it lasts, is the core's rule (game/wave.h);
-// this only decodes. Used inside the sound library only.
+// The samples of a wave file read through libsndfile a chunk at a time, as
+// 16-bit samples, so that playing it never decodes more than it plays.
+// Whether a file is played at all, how long it lasts and where its samples
+// lie is the core's rule (game/wave.h); libsndfile only decodes the samples,
+// behind a plain header made from what the rule read. It never sees the
+// file's own header: a file whose odd chunks send it into a loop can only
+// reach the rule, which reads a bounded number of chunks. Used inside the
+// sound library only.
 #pragma once
 
 #include <sndfile.h>
@@ -12,17 +16,20 @@
 #include <memory>
 #include <span>
 
+#include "game/wave.h"
+
 namespace snakes::qt {
 
 class WaveStream {
 public:
     // An empty stream: nothing open.
     WaveStream();
-    // Opens a wave file. Gives an empty stream when the path is no regular
-    // file or libsndfile does not read it as a wave.
-    static WaveStream open(const std::filesystem::path& file);
-    // Opens a wave held in memory; the bytes must outlive the stream.
-    static WaveStream openMemory(std::span<const unsigned char> bytes);
+    // Opens the samples of a wave file that the rule read as info. Gives an
+    // empty stream when the path is no regular file (it is opened without
+    // blocking and checked once open) or libsndfile does not take them.
+    static WaveStream open(const std::filesystem::path& file, const WaveInfo& info);
+    // The same for a wave held in memory; the bytes must outlive the stream.
+    static WaveStream openMemory(std::span<const unsigned char> bytes, const WaveInfo& info);
 
     WaveStream(WaveStream&& other) noexcept;
     WaveStream& operator=(WaveStream&& other) noexcept;
@@ -33,8 +40,7 @@ public:
     explicit operator bool() const { return file_ != nullptr; }
     int channels() const { return info_.channels; }
     int sampleRate() const { return info_.samplerate; }
-    // The frames the file holds (a header that claims more than the file
-    // holds is cut to what is there).
+    // The frames libsndfile counts in the samples.
     std::int64_t frames() const { return info_.frames; }
 
     // Reads up to out.size() / channels() frames of interleaved samples into
@@ -43,14 +49,14 @@ public:
     std::size_t read(std::span<std::int16_t> out);
 
 private:
-    struct Memory;
+    struct Source;
 
-    static WaveStream checked(SNDFILE* file, const SF_INFO& info, std::unique_ptr<Memory> memory);
+    static WaveStream start(std::unique_ptr<Source> source, const WaveInfo& info);
     void close();
 
     SNDFILE* file_ = nullptr;
     SF_INFO info_{};
-    std::unique_ptr<Memory> memory_;  // the bytes libsndfile reads, for openMemory
+    std::unique_ptr<Source> source_;  // the bytes libsndfile reads
 };
 
 }  // namespace snakes::qt

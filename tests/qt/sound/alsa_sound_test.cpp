@@ -176,6 +176,14 @@ const std::vector<Case> kCases = {
          return made(d, "long.wav", pcmWave(1, 8000, ramp(150'000), std::nullopt, 1));
      },
      true},
+    {"ChunkAfterTheDataThatSendsTheDecoderIntoALoop",
+     [](const fs::path& d) {
+         // libsndfile, given this file itself, never returns from opening it.
+         const std::string list = "LIST" + le(0x02000003, 4) + std::string("abc\0", 4) +
+                                  std::string(8, '\xff') + "\xef\xff\xff\xff";
+         return made(d, "loop.wav", pcmWave(1, 8000, ramp(16)) + list);
+     },
+     true},
     {"NamedPipe",
      [](const fs::path& d) {
          const fs::path pipe = d / "pipe.wav";
