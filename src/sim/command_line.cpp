@@ -25,6 +25,26 @@ bool parseSeconds(const std::string& text, double& out) {
     }
 }
 
+// A message as one line of plain text: control characters in the values it
+// quotes back (a line break in an argument) are shown escaped.
+std::string oneLine(const std::string& message) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : message) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (u < 0x20 || u == 0x7F) {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool parseScreen(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     return x != std::string::npos && parseInteger(text.substr(0, x), w) &&
@@ -55,7 +75,7 @@ std::string usageText() {
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
-    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    auto fail = [](const std::string& message) { return ParseResult{std::nullopt, oneLine(message)}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -31,7 +31,7 @@ struct CommandLine {
 
 struct ParseResult {
     std::optional<CommandLine> line;
-    std::string error;  // one line, when line is empty
+    std::string error;  // one line, when line is empty (control characters escaped)
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);

@@ -54,7 +54,9 @@ TEST(SimTool, StopsAfterVirtualSecondsAndReportsStats) {
 
 TEST(SimTool, MalformedCommandLinesExitWithStatusTwo) {
     for (const char* args : {"--bogus", "--seed", "--seed x", "--games 0", "--seconds -1",
-                             "--set Walk", "--set Nope=1", "--trace", "--screen 10"}) {
+                             "--set Walk", "--set Nope=1", "--trace", "--screen 10",
+                             // Line breaks in what is quoted back stay out of the one line.
+                             "'--bogus\nx'", "--seed '1\n2'", "--set 'Nope\r\n=1'"}) {
         Result r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
