@@ -2,6 +2,7 @@
 // headless platform of the simulator records what was asked of it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,12 @@ class Clock : public forms::TimerClock {
 public:
     // Seconds since midnight, as the saver's clock reads them.
     virtual double secondsSinceMidnight() const = 0;
+    // What secondsSinceMidnight() read (or will read) at the moment ms of
+    // nowMs(): for a tick that is delivered after its time, in a batch.
+    virtual double secondsSinceMidnightAt(std::int64_t ms) const {
+        const double s = secondsSinceMidnight() - static_cast<double>(nowMs() - ms) / 1000.0;
+        return s - 86400.0 * std::floor(s / 86400.0);
+    }
     // Flushes pending painting, then blocks for ms milliseconds.
     virtual void pause(int ms) = 0;
 };

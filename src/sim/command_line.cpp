@@ -63,6 +63,9 @@ std::string usageText() {
            "  --set KEY=VALUE    put a stored setting in before the run, e.g. --set \"Result Time=2\"\n"
            "  --sound-dir DIR    the sound folder (default: \"sound\" beside this program)\n"
            "  --screen WxH       the primary screen in pixels at 15 twips a pixel (default 1024x768)\n"
+           "  --hidden-ticks M   the hidden options dialog's 50 ms ticks: \"batched\" (default,\n"
+           "                     as the saver runs them) or \"each\" (a wake-up for every tick);\n"
+           "                     the play is the same\n"
            "  --trace FILE       write a JSON Lines trace to FILE (- for standard output)\n"
            "  --play-by-play     print a readable account of the run\n"
            "  --stats            print statistics as one JSON object at the end\n"
@@ -124,6 +127,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             line.sim.screen.primaryHeight = h * line.sim.screen.twipsPerPixelY;
             line.sim.screen.virtualScreen = {0, 0, line.sim.screen.primaryWidth,
                                              line.sim.screen.primaryHeight};
+        } else if (a == "--hidden-ticks") {
+            if (!value(v)) return fail("--hidden-ticks needs batched or each");
+            if (v != "batched" && v != "each")
+                return fail("--hidden-ticks: expected batched or each, got: " + v);
+            line.sim.batchHiddenTicks = v == "batched";
         } else if (a == "--trace") {
             if (!value(v)) return fail("--trace needs a file name (- for standard output)");
             line.traceFile = v;

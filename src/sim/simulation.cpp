@@ -8,6 +8,7 @@ Simulation::Simulation(const SimOptions& options)
     desktop_.exeFolder = runningExecutableFolder();
     AppConfig config = appConfigFor(desktop_, options_.seed);
     if (!options_.soundFolder.empty()) config.soundFolder = options_.soundFolder;
+    config.batchHiddenTicks = options_.batchHiddenTicks;
     appName_ = config.appName;
     for (const auto& [key, value] : options_.stored)
         store_.save(appName_, std::string(kSettingsSection), key, value);

@@ -30,6 +30,9 @@ struct SimOptions {
     forms::Twips previewWidth = 152 * 15;
     forms::Twips previewHeight = 112 * 15;
     double startOfDay = 12 * 3600.0;
+    // The hidden options dialog's ticks in a batch when something next runs
+    // (as the saver runs them), or each on a wake-up of its own.
+    bool batchHiddenTicks = true;
 };
 
 struct SimCounts {

@@ -15,8 +15,9 @@ public:
     explicit VirtualClock(double startOfDay = 12 * 3600.0) : startOfDay_(startOfDay) {}
 
     std::int64_t nowMs() const override { return now_; }
-    double secondsSinceMidnight() const override {
-        return std::fmod(startOfDay_ + static_cast<double>(now_) / 1000.0, 86400.0);
+    double secondsSinceMidnight() const override { return secondsSinceMidnightAt(now_); }
+    double secondsSinceMidnightAt(std::int64_t ms) const override {
+        return std::fmod(startOfDay_ + static_cast<double>(ms) / 1000.0, 86400.0);
     }
     void pause(int ms) override {
         if (ms > 0) now_ += ms;

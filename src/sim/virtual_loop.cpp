@@ -10,7 +10,10 @@ std::int64_t VirtualLoop::run(std::int64_t limitMs, const bool* stop) {
         const auto due = schedule_.nextDueMs();
         if (!due) break;
         if (std::max(*due, clock_.nowMs()) > limitMs) {
+            // Ticks that needed no wake-up are delivered too, up to the limit
+            // (a handler may have run past it).
             clock_.advanceTo(limitMs);
+            if (clock_.nowMs() == limitMs) schedule_.catchUp();
             break;
         }
         clock_.advanceTo(*due);

@@ -16,7 +16,8 @@ public:
         : clock_(clock), schedule_(schedule) {}
 
     // Runs until *stop turns true, the next tick would fall after limitMs,
-    // or nothing is due any more. Returns the number of ticks delivered.
+    // or nothing is due any more. Returns the number of ticks delivered that
+    // needed a wake-up.
     std::int64_t run(std::int64_t limitMs, const bool* stop = nullptr);
 
 private:

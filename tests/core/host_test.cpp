@@ -464,12 +464,15 @@ TEST(RunLoop, PresentsBeforeBlockingAndAfterHandlers) {
 }
 
 // Only loaded forms run their timers: the options run ticks the dialog's
-// 50 ms timer and never the game window's autoplay.
+// 50 ms timer and never the game window's autoplay. The dialog's ticks need
+// the loop only while it shows.
 TEST(RunLoop, TheOptionsRunTicksOnlyTheDialog) {
     auto sim = testing::makeSim();
     App& app = sim->app();
     EXPECT_FALSE(app.nextDueMs().has_value());
     app.openOptions();
+    EXPECT_FALSE(app.nextDueMs().has_value());
+    app.options().form().setVisible(true);  // as the options window does
     ASSERT_TRUE(app.nextDueMs().has_value());
     EXPECT_EQ(*app.nextDueMs(), 50);
     sim->run(std::nullopt, 10000);

@@ -44,6 +44,18 @@ TEST(SimTool, SameSeedSameTraceByteForByte) {
     EXPECT_NE(a.out.find("{\"ev\":\"end\",\"game\":3,"), std::string::npos);
 }
 
+// The hidden options dialog's ticks, batched or each on a wake-up of its
+// own, give the same play, byte for byte, over a long run.
+TEST(SimTool, HiddenDialogTicksBatchedOrEachPlayTheSame) {
+    const std::string args = "--seed 11 --games 300 --set Winner=2 --set Creator=Ann --trace -";
+    Result each = run(args + " --hidden-ticks each");
+    Result batched = run(args + " --hidden-ticks batched");
+    ASSERT_EQ(each.status, 0) << each.out.substr(0, 200);
+    EXPECT_GT(std::count(each.out.begin(), each.out.end(), '\n'), 300 * 50);
+    EXPECT_TRUE(each.out == batched.out) << "the traces differ";
+    EXPECT_TRUE(run(args).out == batched.out) << "batched is not the default";
+}
+
 TEST(SimTool, StopsAfterVirtualSecondsAndReportsStats) {
     Result r = run("--seconds 30 --stats");
     ASSERT_EQ(r.status, 0) << r.out;
@@ -55,6 +67,7 @@ TEST(SimTool, StopsAfterVirtualSecondsAndReportsStats) {
 TEST(SimTool, MalformedCommandLinesExitWithStatusTwo) {
     for (const char* args : {"--bogus", "--seed", "--seed x", "--games 0", "--seconds -1",
                              "--set Walk", "--set Nope=1", "--trace", "--screen 10",
+                             "--hidden-ticks", "--hidden-ticks some",
                              // Line breaks in what is quoted back stay out of the one line.
                              "'--bogus\nx'", "--seed '1\n2'", "--set 'Nope\r\n=1'"}) {
         Result r = run(args);

@@ -169,6 +169,15 @@ public:
     // When the next tick falls due, in the form clock's milliseconds.
     std::int64_t dueMs() const { return dueMs_; }
     void setDueMs(std::int64_t ms) { dueMs_ = ms; }
+    // When the tick being delivered (or the last one) was delivered: its
+    // handler's "now", also when the tick is delivered later in a batch.
+    std::int64_t tickMs() const { return tickMs_; }
+    void setTickMs(std::int64_t ms) { tickMs_ = ms; }
+    // A timer whose ticks take no time and change nothing that shows while
+    // its form is hidden: it then wakes no one, and its ticks are delivered
+    // in a batch when something next runs (see TimerQueue).
+    bool quietWhileHidden() const { return quietWhileHidden_; }
+    void setQuietWhileHidden(bool v) { quietWhileHidden_ = v; }
 
     // Event handlers, attached by whoever owns the behaviour.
     Handler onClick;
@@ -233,6 +242,8 @@ private:
 
     int interval_ = 0;
     std::int64_t dueMs_ = 0;
+    std::int64_t tickMs_ = 0;
+    bool quietWhileHidden_ = false;
 };
 
 }  // namespace snakes::forms

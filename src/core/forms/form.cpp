@@ -80,6 +80,7 @@ Control& Form::hitTest(Twips x, Twips y) {
 void Form::setVisible(bool v) {
     Control& r = root();
     if (r.visible_ == v) return;
+    if (v && beforeShow) beforeShow();
     r.visible_ = v;
     if (v) invalidate({0, 0, r.width_, r.height_});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ public:
     // Loaded forms are drawn when visible; a hidden form marks nothing dirty.
     bool visible() const { return root().visible(); }
     void setVisible(bool v);
+    // Called as a hidden form is about to be shown.
+    std::function<void()> beforeShow;
 
     void invalidate(const Rect& r);
     const DirtyRegion& dirty() const { return dirty_; }

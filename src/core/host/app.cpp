@@ -31,9 +31,14 @@ App::App(Ports ports, AppConfig config)
       colouring_(window_, settings_, random_, clock_),
       options_(settings_, ports_.store, config_.appName, random_, clock_, sound_,
                ports_.desktop, config_.soundFolder),
-      game_(window_, state_, settings_, random_, clock_, cues_, *this) {
+      game_(window_, state_, settings_, random_, clock_, cues_, *this),
+      queue_({}, ports_.clock) {
     window_.form.setTimerClock(&ports_.clock);
     options_.form().setTimerClock(&ports_.clock);
+    options_.timer().setQuietWhileHidden(config_.batchHiddenTicks);
+    // Shown, the dialog's timer needs the loop again, from where its hidden
+    // ticks have brought it.
+    options_.form().beforeShow = [this] { queue_.catchUp(); };
     window_.timer1->onTimer = [this] { colouring_.cycleTick(); };
     wireInput();
     rebuildQueue();
@@ -43,19 +48,24 @@ void App::rebuildQueue() {
     std::vector<forms::Form*> running;
     if (windowLoaded_) running.push_back(&window_.form);
     running.push_back(&options_.form());
-    queue_.emplace(running, ports_.clock);
+    queue_.setForms(running);
 }
 
 std::optional<std::int64_t> App::nextDueMs() const {
     if (held_ || ended_) return std::nullopt;
-    return queue_->nextDueMs();
+    return queue_.nextDueMs();
 }
 
 int App::runDue(int maxTicks) {
     if (held_ || ended_) return 0;
-    const int ran = queue_->runDue(maxTicks);
+    const int ran = queue_.runDue(maxTicks);
     present(false);
     return ran;
+}
+
+void App::catchUp() {
+    if (held_ || ended_) return;
+    queue_.catchUp();
 }
 
 void App::present(bool beforeBlock) {
@@ -74,7 +84,7 @@ void App::resize(forms::Twips width, forms::Twips height) {
 }
 
 void App::openOptions() {
-    options_.load();
+    queue_.runHandler([this] { options_.load(); });
     present(false);
 }
 
@@ -94,6 +104,12 @@ void App::wireInput() {
 void App::reloadSettings() { loadSettings(ports_.store, config_.appName, settings_); }
 
 void App::loadWindow(bool previewMode) {
+    // The load runs as a handler: a tick that falls due meanwhile (a start
+    // cue can take seconds) comes after it.
+    queue_.runHandler([this, previewMode] { load(previewMode); });
+}
+
+void App::load(bool previewMode) {
     state_.previewMode = previewMode;
     reloadSettings();
     if (!previewMode) {
@@ -140,6 +156,10 @@ void App::end() {
 }
 
 void App::endOnInput() {
+    queue_.runHandler([this] { exitOnInput(); });
+}
+
+void App::exitOnInput() {
     if (state_.previewMode || ended_ || held_) return;
     const float now = static_cast<float>(ports_.clock.secondsSinceMidnight());
     if (startStamp_ <= now &&
@@ -165,6 +185,11 @@ void App::endOnInput() {
 void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
     // While the password is asked for, the game window takes no input.
     if (held_) return;
+    queue_.runHandler([&] { dispatchPointer(what, x, y); });
+    present(false);
+}
+
+void App::dispatchPointer(Pointer what, forms::Twips x, forms::Twips y) {
     forms::Control& target = window_.form.hitTest(x, y);
     // Coordinates relative to the control that receives the event.
     forms::Twips rx = x, ry = y;
@@ -186,13 +211,12 @@ void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
             if (target.onMouseMove && target.enabled()) target.onMouseMove(rx, ry);
             break;
     }
-    present(false);
 }
 
 void App::keyDown(int key) {
     if (held_) return;
     forms::Control& form = window_.form.root();
-    if (form.onKeyDown) form.onKeyDown(key);
+    if (form.onKeyDown) queue_.runHandler([&] { form.onKeyDown(key); });
     present(false);
 }
 

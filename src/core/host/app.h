@@ -32,6 +32,11 @@ struct AppConfig {
     std::string appName;               // the store's application name
     std::filesystem::path soundFolder;  // the "sound" folder the cues come from
     std::uint64_t seed = 0;             // initial state of the shared generator
+    // The hidden options dialog's timer wakes no one: its ticks are delivered
+    // in a batch, each at its own time, when something next runs. False:
+    // every tick wakes the loop, as a shown dialog's does (tests compare the
+    // two).
+    bool batchHiddenTicks = true;
 };
 
 // The store's application name (the executable's base name followed by
@@ -50,6 +55,9 @@ public:
         : inner_(inner), beforeBlock_(std::move(beforeBlock)) {}
     std::int64_t nowMs() const override { return inner_.nowMs(); }
     double secondsSinceMidnight() const override { return inner_.secondsSinceMidnight(); }
+    double secondsSinceMidnightAt(std::int64_t ms) const override {
+        return inner_.secondsSinceMidnightAt(ms);
+    }
     void pause(int ms) override {
         beforeBlock_();
         inner_.pause(ms);
@@ -107,6 +115,8 @@ public:
     // the timers, or once the run has ended.
     std::optional<std::int64_t> nextDueMs() const override;
     int runDue(int maxTicks = INT_MAX) override;
+    // The hidden dialog's ticks due by now, delivered (see TimerQueue).
+    void catchUp() override;
     // The game window's client area changed size (in twips).
     void resize(forms::Twips width, forms::Twips height);
     // Shows every change of the loaded forms through the display.
@@ -123,7 +133,8 @@ public:
     void pointer(Pointer what, forms::Twips x, forms::Twips y);
     void keyDown(int key);
 
-    // The routine every input handler calls.
+    // The routine every input handler calls; also input of its own (a
+    // request to close the window).
     void endOnInput();
     // Mouse moves: the first one a handler sees only records its place;
     // moves of at most one twip in both directions are jitter.
@@ -160,6 +171,9 @@ private:
     ScreenMetrics screen() const override { return ports_.desktop.screen(); }
 
     void wireInput();
+    void load(bool previewMode);
+    void exitOnInput();
+    void dispatchPointer(Pointer what, forms::Twips x, forms::Twips y);
     void end();
     // The forms whose timers run: the game window once loaded, and the
     // options dialog (its timer is off until the dialog loads).
@@ -179,7 +193,7 @@ private:
     OptionsDialog options_;
     Game game_;
 
-    std::optional<forms::TimerQueue> queue_;
+    forms::TimerQueue queue_;
     forms::Rect windowPlace_{0, 0, 15360, 11520};
     bool windowLoaded_ = false;
     bool held_ = false;

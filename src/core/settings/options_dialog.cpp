@@ -287,7 +287,9 @@ forms::Colour OptionsDialog::randomColour() {
 }
 
 void OptionsDialog::cheatTick() {
-    random_.reseed(static_cast<float>(clock_.secondsSinceMidnight()));
+    // The clock as it read when this tick was delivered: a tick of the hidden
+    // dialog may be delivered later, in a batch.
+    random_.reseed(static_cast<float>(clock_.secondsSinceMidnightAt(timer1_->tickMs())));
     combo4_->setForeColour(combo4_->text() != "Anybody" ? randomColour() : kListText);
     const std::string& creator = combo5_->text();
     const bool known = creator == "Korin Vey" || creator == "Mr. Vey" || creator == "Korin";

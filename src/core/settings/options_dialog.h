@@ -39,7 +39,7 @@ public:
     void cancel();
     // Returns false when the store could not be written.
     bool ok();
-    void cheatTick();  // Timer1, every 50 ms
+    void cheatTick();  // Timer1's tick, every 50 ms, at the timer's tickMs()
 
     // Called when the About button is pressed, and when OK or Cancel closes
     // the dialog (with true after OK once every setting was written).
