@@ -326,6 +326,12 @@ int main(int argc, char** argv) {
         if (i > 1) commandLine.raw += ' ';
         commandLine.raw += argv[i];
     }
+    // Without shared-memory images, painting sends the pixels and waits for
+    // nothing: with them, Qt waits on the X server before it paints over an
+    // image the server may still be reading, which wakes this program and
+    // its X reader thread once more for every step a token takes. The
+    // game's repaints are small.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     std::optional<QApplication> qapp;
     {
         PlatformStartGuard guard;

@@ -44,7 +44,16 @@ const QImage& PictureSet::scaled(int id, QSize size) const {
     {
         QPainter p(&out);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QRect(QPoint(0, 0), size), source);
+        // In bands of a few rows, each clipped from the one whole draw (the
+        // same pixels): Qt hands a transformed draw of more rows to worker
+        // threads, which would wake for a picture that shows for the first
+        // time.
+        constexpr int kBandRows = 64;
+        const QRect whole(QPoint(0, 0), size);
+        for (int top = 0; top < size.height(); top += kBandRows) {
+            p.setClipRect(QRect(0, top, size.width(), kBandRows));
+            p.drawImage(whole, source);
+        }
     }
     // A picture is drawn at one or two sizes (its panel and the result
     // panel); a window that changes size drops the old ones.
