@@ -109,5 +109,41 @@ TEST(HiddenDialogTicks, BatchedTicksPlayExactlyAsTicksOneByOne) {
     }
 }
 
+// Shown while the loop idles between two of the game's ticks, the dialog
+// first catches up on the ticks it slept through, at their own times; from
+// then on its timer needs the loop, and the lists flicker on the same
+// colours either way.
+TEST(HiddenDialogTicks, ShowingTheDialogCatchesUpFirst) {
+    auto run = [](bool batched) {
+        sim::SimOptions o;
+        o.seed = 5;
+        o.stored = {{"Winner", "0"}, {"Creator", "Ann"}, {"Result Time", "2"}};
+        o.soundFolder = "/nonexistent/sound";
+        o.batchHiddenTicks = batched;
+        sim::Simulation s(o);
+        s.load();
+        s.run(std::nullopt, 60000);
+        App& app = s.app();
+        // Idle until just before the game's next tick: batched, nothing runs
+        // meanwhile; one by one, the dialog's ticks do.
+        const std::int64_t idleUntil = std::min<std::int64_t>(60400, app.window().timer3->dueMs() - 1);
+        EXPECT_GE(idleUntil, 60200);
+        if (batched)
+            s.clock().advanceTo(idleUntil);
+        else
+            s.run(std::nullopt, idleUntil);
+        app.options().form().setVisible(true);
+        const bool wakesForIt = app.nextDueMs() && *app.nextDueMs() <= idleUntil + 50;
+        s.run(std::nullopt, 62000);
+        std::ostringstream out;
+        out << app.random().state() << ' ' << app.options().winnerList().foreColour() << ' '
+            << app.options().creatorList().foreColour() << ' ' << wakesForIt;
+        return out.str();
+    };
+    const std::string each = run(false);
+    EXPECT_EQ(run(true), each);
+    EXPECT_EQ(each.back(), '1');
+}
+
 }  // namespace
 }  // namespace snakes
