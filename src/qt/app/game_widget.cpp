@@ -107,9 +107,17 @@ void GameWidget::paintEvent(QPaintEvent* event) {
         const QRect whole(QPoint(0, 0), *design_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setTransform(t);
-        for (const QRect& r : event->region()) {
-            const QRect area = back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
-            if (!area.isEmpty()) paintArea(painter, form, pictures_, mapping_.twips(area), mapping_);
+        // In bands of a few rows: Qt hands a scaled draw of more rows to
+        // worker threads, which would wake for every larger change.
+        constexpr int kBandRows = 48;
+        for (const QRect& changed : event->region()) {
+            for (int top = changed.top(); top <= changed.bottom(); top += kBandRows) {
+                const QRect r(changed.left(), top, changed.width(),
+                              std::min(kBandRows, changed.bottom() + 1 - top));
+                const QRect area =
+                    back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
+                if (!area.isEmpty()) paintArea(painter, form, pictures_, mapping_.twips(area), mapping_);
+            }
         }
     } else {
         // This widget's pixels lie at place_ in the form's (0, 0 in the
