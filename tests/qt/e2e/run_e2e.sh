@@ -77,6 +77,17 @@ lock_with_password() {
 # The saver's windows named like the game window (the backdrop over the
 # whole screen and the game's window inside it).
 saver_windows() { xdotool search --name "^Snakes and Ladders\$" 2>/dev/null; }
+# Starts the test build's saver full screen with the password on; sets pid,
+# and windows: the backdrop and the game's window.
+start_locked_saver() {
+    lock_with_password
+    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
+    pid=$!; pids+=($pid)
+    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
+    sleep 1
+    windows="$(saver_windows)"
+    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+}
 map_state() { xwininfo -id "$1" | awk '/Map State:/{print $NF}'; }
 # CPU time a process has used, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -478,13 +489,7 @@ close-request)
     "$x_probe" close "$(saver_windows | head -n1)" || fail "could not send the close request"
     wait_exit "$pid" 5 || fail "a close request did not end a run without a password"
     [ "$status" = 0 ] || fail "a close request ended the run with status $status"
-    lock_with_password
-    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
-    pid=$!; pids+=($pid)
-    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
-    sleep 1
-    windows="$(saver_windows)"
-    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+    start_locked_saver
     for id in $windows; do
         "$x_probe" close "$id" || fail "could not ask $id to close"
         find_window "Snakes and Ladders: password" >/dev/null || fail "a close request to $id brought no prompt"
@@ -510,13 +515,7 @@ unmap)
     # Another program unmaps the saver's windows: each is mapped again at
     # once, the saver holds both grabs again, and input still reaches it.
     start_x 800x600
-    lock_with_password
-    SNAKES_LADDERS_PAM_CONFDIR="$tmp/pam" "$pam_saver" /s 2>"$tmp/err" &
-    pid=$!; pids+=($pid)
-    find_window "Snakes and Ladders" >/dev/null || fail "no saver window"
-    sleep 1
-    windows="$(saver_windows)"
-    [ "$(echo "$windows" | wc -l)" -ge 2 ] || fail "expected the backdrop and the game's window, found: $windows"
+    start_locked_saver
     for id in $windows; do
         xdotool windowunmap "$id"
         wait_for '[ "$(map_state "$id")" = IsViewable ]' 5 || fail "$id stayed unmapped"
