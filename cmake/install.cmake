@@ -81,7 +81,6 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/snakes-ladders.6
                ${snakes_gen}/snakes-ladders.6 @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/${snakes_app_id}.metainfo.xml.in
                ${snakes_gen}/${snakes_app_id}.metainfo.xml @ONLY)
-string(TIMESTAMP SNAKES_CHANGELOG_DATE "%a, %d %b %Y 00:00:00 +0000" UTC)
 # The changelog's date is the release's, not the build's.
 execute_process(COMMAND date -u -R -d "${SNAKES_RELEASE_DATE}"
                 OUTPUT_VARIABLE SNAKES_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -134,7 +134,8 @@ std::string usageText(std::string_view program) {
            "  --version       the version\n"
            "\n"
            "A switch may start with a slash or a hyphen, in any case. Window numbers\n"
-           "are decimal or 0x-hexadecimal. The manual: man 6 snakes-ladders\n";
+           "are decimal; --window-id also takes 0x-hexadecimal. The manual:\n"
+           "man 6 snakes-ladders\n";
 }
 
 std::string versionText(std::string_view program) {
