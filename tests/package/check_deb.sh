@@ -10,7 +10,7 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 note() { echo "  $*"; }
 
-version="$(sed -n 's/^set(SNAKES_VERSION \(.*\))$/\1/p' "$root/cmake/version.cmake")"
+version="$("$root/scripts/version")"
 [ "$(basename "$deb")" = "snakes-ladders_${version}_amd64.deb" ] || fail "file name $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = snakes-ladders ] || fail "Package: $(field Package)"

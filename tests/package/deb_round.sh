@@ -36,7 +36,7 @@ export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$deb" >"$tmp/apt.log" 2>&1 ||
     { tail -n 20 "$tmp/apt.log"; fail "apt could not install $deb"; }
 dpkg -L snakes-ladders | sort >"$tmp/owned"
-version="$(sed -n 's/^set(SNAKES_VERSION \(.*\))$/\1/p' "$root/cmake/version.cmake")"
+version="$("$root/scripts/version")"
 [ "$(snakes-ladders --version)" = "snakes-ladders $version" ] || fail "--version: $(snakes-ladders --version)"
 snakes-ladders --help | grep -q -- "--window-id ID" || fail "--help names no --window-id"
 [ "$(man -w 6 snakes-ladders 2>/dev/null)" = /usr/share/man/man6/snakes-ladders.6.gz ] || fail "man 6 snakes-ladders finds no page"

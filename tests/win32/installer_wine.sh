@@ -55,7 +55,7 @@ for mode in current-user all-users; do
     for f in SnakesLadders.scr LICENSE.txt README.txt Uninstall.exe sound/start.wav sound/mu.wav sound/finish.wav; do
         [ -f "$dir/$f" ] || fail "$f is not installed"
     done
-    [ "$(reg_value "$root\\$uninst" DisplayVersion)" = "$(sed -n 's/^set(SNAKES_VERSION \(.*\))$/\1/p' "$here/../../cmake/version.cmake")" ] ||
+    [ "$(reg_value "$root\\$uninst" DisplayVersion)" = "$("$here/../../scripts/version")" ] ||
         fail "the entry's version: $(reg_value "$root\\$uninst" DisplayVersion)"
     reg_value "$root\\$uninst" UninstallString | grep -q 'Uninstall.exe' || fail "no UninstallString"
 
