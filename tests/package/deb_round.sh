@@ -22,10 +22,10 @@ if dpkg-query -W -f='${Status}' snakes-ladders 2>/dev/null | grep -q "ok install
 fi
 
 tmp="$(mktemp -d)"
+. "$root/tests/lib/x_session.sh"
 chmod 755 "$tmp"
-xvfb=""
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    stop_x
     dpkg-query -W snakes-ladders >/dev/null 2>&1 &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq snakes-ladders >/dev/null 2>&1
     rm -rf "$tmp"
@@ -50,23 +50,26 @@ grep -q "^PASS: " "$tmp/e2e.log" || { cat "$tmp/e2e.log"; fail "the installed ha
 note "the XScreenSaver daemon ran the installed hack by its bare name"
 
 # Full screen with sound on: the cues come from /usr/share/snakes-ladders/sound.
-n=$((300 + $$ % 500))
-while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+# With a walking cue every step opens a file, so the first roll shows it.
+start_x_from 1024x768 300 500 || fail "no virtual display started"
 export XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME/snakes-ladders" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-printf '[Settings]\nMusic=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/snakes-ladders.scr.ini"
-inotifywait -q -t 30 -e open --format '%w%f' /usr/share/snakes-ladders/sound/ >"$tmp/opened" 2>/dev/null &
+printf '[Settings]\nMusic=1\nWalk=1\n' >"$XDG_CONFIG_HOME/snakes-ladders/snakes-ladders.scr.ini"
+inotifywait -t 60 -e open --format '%w%f' /usr/share/snakes-ladders/sound/ >"$tmp/opened" 2>"$tmp/watch.log" &
 watch=$!
-sleep 0.3
-snakes-ladders /s >/dev/null 2>&1 &
+wait_for "grep -q 'Watches established' '$tmp/watch.log' || ! kill -0 $watch" 10 || true
+SNAKES_LADDERS_LOG="$tmp/play.log" snakes-ladders /s >"$tmp/saver.log" 2>&1 &
 saver=$!
 wait "$watch"
+alive=no
+kill -0 "$saver" 2>/dev/null && alive=yes
 kill "$saver" 2>/dev/null; wait "$saver" 2>/dev/null
-grep -q '^/usr/share/snakes-ladders/sound/.*\.wav$' "$tmp/opened" || fail "the installed saver read no cue from its sound folder"
+if ! grep -q '^/usr/share/snakes-ladders/sound/.*\.wav$' "$tmp/opened"; then
+    echo "-- the watch:"; cat "$tmp/watch.log"
+    echo "-- the saver (running at the end: $alive):"; cat "$tmp/saver.log"
+    echo "-- its play:"; tail -n 5 "$tmp/play.log" 2>/dev/null
+    fail "the installed saver read no cue from its sound folder"
+fi
 note "the installed saver played $(head -n1 "$tmp/opened")"
 
 # Purged: no file of the package, no folder of its own, no conffile.
