@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/settings.h"
-#include "sim/command_line.h"
+#include "sim/arguments.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
     }
 
-    const snakes::sim::ParseResult result = snakes::sim::parseCommandLine(args);
+    const snakes::sim::ParsedArguments result = snakes::sim::parseArguments(args);
     if (!result.line) {
         check(!result.error.empty());
         check(result.error.find('\n') == std::string::npos);
         return 0;
     }
-    const snakes::sim::CommandLine& line = *result.line;
+    const snakes::sim::Arguments& line = *result.line;
     if (line.games) check(*line.games >= 1 && *line.games <= snakes::sim::kMostGames);
     if (line.seconds) check(std::isfinite(*line.seconds) && *line.seconds >= 0 && *line.seconds <= 1e9);
     if (line.pngFile) check(!line.pngFile->empty());

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/memory_store.h"
+#include "sim/memory_store.h"
 #include "settings/settings.h"
 
 namespace {

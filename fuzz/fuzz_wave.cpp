@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/wave.h"
+#include "sound/wave.h"
 #include "sound/wave_stream.h"
 
 namespace {

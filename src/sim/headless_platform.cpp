@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "game/wave.h"
+#include "sound/wave.h"
 
 namespace snakes::sim {
 

@@ -23,7 +23,7 @@ public:
     explicit HeadlessSound(VirtualClock& clock) : clock_(clock) {}
 
     // Takes as long as the file would play; a file that the core's wave rule
-    // (game/wave.h) does not play takes as long as the default cue, as in
+    // (sound/wave.h) does not play takes as long as the default cue, as in
     // the saver.
     void playSync(const std::filesystem::path& wave) override;
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "canvas/pictures.h"
-#include "sim/command_line.h"
+#include "sim/arguments.h"
 #include "sim/png_output.h"
 #include "sim/simulation.h"
 #include "host/trace.h"
@@ -15,13 +15,13 @@ using namespace snakes;
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const sim::ParseResult parsed =
-        sim::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const sim::ParsedArguments parsed =
+        sim::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.line) {
         std::cerr << "snakes-sim: " << parsed.error << " (try --help)\n";
         return 2;
     }
-    const sim::CommandLine& cl = *parsed.line;
+    const sim::Arguments& cl = *parsed.line;
     if (cl.help) {
         std::cout << sim::usageText();
         return 0;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "canvas/pictures.h"
-#include "sim/command_line.h"
+#include "sim/arguments.h"
 #include "sim/simulation.h"
 
 namespace snakes::sim {

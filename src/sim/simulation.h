@@ -12,7 +12,7 @@
 
 #include "game/game.h"
 #include "host/app.h"
-#include "settings/memory_store.h"
+#include "sim/memory_store.h"
 #include "sim/headless_platform.h"
 #include "sim/virtual_clock.h"
 #include "sim/virtual_loop.h"

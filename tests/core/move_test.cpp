@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/wave.h"
+#include "sound/wave.h"
 #include "sim_fixture.h"
 
 namespace snakes {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/sound_cues.h"
-#include "settings/memory_store.h"
+#include "sim/memory_store.h"
 #include "settings/options_dialog.h"
 #include "sim/headless_platform.h"
 #include "sim/virtual_clock.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/memory_store.h"
+#include "sim/memory_store.h"
 #include "settings/settings.h"
 
 namespace snakes {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "sim/command_line.h"
+#include "sim/arguments.h"
 
 namespace snakes::sim {
 namespace {
@@ -29,7 +29,7 @@ TEST(SimLimits, GamesMustFitTheRunsTimeLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.games);
-        const ParseResult r = parseCommandLine({"--games", c.games});
+        const ParsedArguments r = parseArguments({"--games", c.games});
         EXPECT_EQ(r.line.has_value(), c.accepted) << r.error;
         if (!c.accepted) {
             EXPECT_NE(r.error.find("--games"), std::string::npos);

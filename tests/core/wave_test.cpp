@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/wave.h"
+#include "sound/wave.h"
 
 namespace snakes {
 namespace {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/wave.h"
+#include "sound/wave.h"
 #include "sound/default_cue.h"
 #include "sound/wave_stream.h"
 

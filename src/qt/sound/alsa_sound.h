@@ -12,7 +12,7 @@ namespace snakes::qt {
 // small chunks to the ALSA device and drained before playSync returns.
 //
 // Fallbacks, none of which is reported:
-// - A missing or unplayable file, as the core's wave rule (game/wave.h)
+// - A missing or unplayable file, as the core's wave rule (sound/wave.h)
 //   decides, plays the built-in default cue (resources/default_cue.wav) in
 //   its place. The same rule gives every wave's length, so the saver and the
 //   simulator agree on every file.

@@ -1,7 +1,7 @@
 // The samples of a wave file read through libsndfile a chunk at a time, as
 // 16-bit samples, so that playing it never decodes more than it plays.
 // Whether a file is played at all, how long it lasts and where its samples
-// lie is the core's rule (game/wave.h); libsndfile only decodes the samples,
+// lie is the core's rule (sound/wave.h); libsndfile only decodes the samples,
 // behind a plain header made from what the rule read. It never sees the
 // file's own header: a file whose odd chunks send it into a loop can only
 // reach the rule, which reads a bounded number of chunks. Used inside the
@@ -16,7 +16,7 @@
 #include <memory>
 #include <span>
 
-#include "game/wave.h"
+#include "sound/wave.h"
 
 namespace snakes::qt {
 

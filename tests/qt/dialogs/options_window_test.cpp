@@ -27,7 +27,7 @@
 #include "dialogs/about_window.h"
 #include "canvas/qt_canvas.h"
 #include "dialogs/options_window.h"
-#include "settings/memory_store.h"
+#include "sim/memory_store.h"
 #include "sim/headless_platform.h"
 #include "sim/virtual_clock.h"
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "game/wave.h"
+#include "sound/wave.h"
 #include "sim/headless_platform.h"
 
 namespace snakes::qt {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "settings/ini_text.h"
-#include "settings/memory_store.h"
+#include "sim/memory_store.h"
 #include "settings/settings.h"
 #include "child_run.h"
 

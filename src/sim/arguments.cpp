@@ -1,4 +1,4 @@
-#include "sim/command_line.h"
+#include "sim/arguments.h"
 
 #include <charconv>
 #include <cmath>
@@ -76,9 +76,9 @@ std::string usageText() {
            "Without --seconds, a run stops after 24 hours of virtual time per game asked for.\n";
 }
 
-ParseResult parseCommandLine(const std::vector<std::string>& args) {
-    CommandLine line;
-    auto fail = [](const std::string& message) { return ParseResult{std::nullopt, oneLine(message)}; };
+ParsedArguments parseArguments(const std::vector<std::string>& args) {
+    Arguments line;
+    auto fail = [](const std::string& message) { return ParsedArguments{std::nullopt, oneLine(message)}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {

@@ -1,4 +1,4 @@
-#include "game/wave.h"
+#include "sound/wave.h"
 
 #include <algorithm>
 #include <array>

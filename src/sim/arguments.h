@@ -1,4 +1,4 @@
-// The snakes-sim command line.
+// What snakes-sim was asked to do, from its command line.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ inline constexpr std::int64_t kVirtualMsPerGame = 24LL * 3600 * 1000;
 // The most games --games takes: more would overflow that time limit.
 inline constexpr std::int64_t kMostGames = INT64_MAX / kVirtualMsPerGame;
 
-struct CommandLine {
+struct Arguments {
     SimOptions sim;
     std::optional<std::int64_t> games;
     std::optional<double> seconds;
@@ -29,12 +29,12 @@ struct CommandLine {
     bool help = false;
 };
 
-struct ParseResult {
-    std::optional<CommandLine> line;
+struct ParsedArguments {
+    std::optional<Arguments> line;
     std::string error;  // one line, when line is empty (control characters escaped)
 };
 
-ParseResult parseCommandLine(const std::vector<std::string>& args);
+ParsedArguments parseArguments(const std::vector<std::string>& args);
 
 std::string usageText();
 
