@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "back_buffer.h"
+#include "canvas/back_buffer.h"
 #include "game/board.h"
 #include "scene/game_window.h"
 

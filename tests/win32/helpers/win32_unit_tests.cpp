@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "about_window.h"
-#include "back_buffer.h"
+#include "dialogs/about_window.h"
+#include "canvas/back_buffer.h"
 #include "forms/form.h"
-#include "gdi_canvas.h"
+#include "canvas/gdi_canvas.h"
 #include "host/app.h"
-#include "options_window.h"
-#include "registry.h"
-#include "run_loop.h"
-#include "win_platform.h"
+#include "dialogs/options_window.h"
+#include "system/registry.h"
+#include "app/run_loop.h"
+#include "app/win_desktop.h"
 #include "scene/game_window.h"
-#include "win_text.h"
+#include "system/win_text.h"
 
 using namespace snakes;
 using namespace snakes::win32;

@@ -1,10 +1,10 @@
-#include "game_window.h"
+#include "app/game_view.h"
 
 #include <windowsx.h>
 
-#include "event_log.h"
-#include "resource_ids.h"
-#include "win_text.h"
+#include "system/event_log.h"
+#include "app/resource_ids.h"
+#include "system/win_text.h"
 
 namespace snakes::win32 {
 

@@ -1,4 +1,4 @@
-#include "run_loop.h"
+#include "app/run_loop.h"
 
 #include <algorithm>
 

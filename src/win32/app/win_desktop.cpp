@@ -1,4 +1,4 @@
-#include "win_platform.h"
+#include "app/win_desktop.h"
 
 #include <mmsystem.h>
 
@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <system_error>
 
-#include "event_log.h"
+#include "system/event_log.h"
 #include "host/app.h"
-#include "registry.h"
-#include "system_library.h"
-#include "win_text.h"
+#include "system/registry.h"
+#include "system/system_library.h"
+#include "system/win_text.h"
 
 namespace snakes::win32 {
 

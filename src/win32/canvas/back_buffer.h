@@ -12,8 +12,8 @@
 #include <windows.h>
 
 #include "forms/form.h"
-#include "gdi_canvas.h"
-#include "picture_set.h"
+#include "canvas/gdi_canvas.h"
+#include "canvas/embedded_pictures.h"
 
 namespace snakes::win32 {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "gdi_canvas.h"
+#include "canvas/gdi_canvas.h"
 #include "ports.h"
 
 namespace snakes::win32 {

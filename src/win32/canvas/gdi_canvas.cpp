@@ -1,4 +1,4 @@
-#include "gdi_canvas.h"
+#include "canvas/gdi_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "win_text.h"
+#include "system/win_text.h"
 
 namespace snakes::win32 {
 

@@ -17,7 +17,7 @@
 #include "forms/form.h"
 #include "forms/pixel_mapping.h"
 #include "forms/text_layout.h"
-#include "picture_set.h"
+#include "canvas/embedded_pictures.h"
 
 namespace snakes::win32 {
 

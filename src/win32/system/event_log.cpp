@@ -1,4 +1,4 @@
-#include "event_log.h"
+#include "system/event_log.h"
 
 #include <windows.h>
 

@@ -11,10 +11,10 @@
 
 #include <functional>
 
-#include "back_buffer.h"
+#include "canvas/back_buffer.h"
 #include "host/app.h"
-#include "run_loop.h"
-#include "window_object.h"
+#include "app/run_loop.h"
+#include "app/window_object.h"
 
 namespace snakes::win32 {
 

@@ -1,9 +1,9 @@
-#include "registry.h"
+#include "system/registry.h"
 
 #include <vector>
 
 #include "host/registry_value.h"
-#include "win_text.h"
+#include "system/win_text.h"
 
 namespace snakes::win32 {
 

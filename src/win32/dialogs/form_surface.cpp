@@ -1,10 +1,10 @@
-#include "dialog_surface.h"
+#include "dialogs/form_surface.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "resource_ids.h"
-#include "win_text.h"
+#include "app/resource_ids.h"
+#include "system/win_text.h"
 
 namespace snakes::win32 {
 

@@ -1,4 +1,4 @@
-#include "back_buffer.h"
+#include "canvas/back_buffer.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // dialog model.
 #pragma once
 
-#include "dialog_surface.h"
+#include "dialogs/form_surface.h"
 #include "host/app.h"
-#include "run_loop.h"
+#include "app/run_loop.h"
 
 namespace snakes::win32 {
 

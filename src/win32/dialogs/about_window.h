@@ -1,7 +1,7 @@
 // The About box as a native Windows dialog, built from the core's model.
 #pragma once
 
-#include "dialog_surface.h"
+#include "dialogs/form_surface.h"
 #include "settings/about_box.h"
 
 namespace snakes::win32 {

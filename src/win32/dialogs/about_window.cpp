@@ -1,6 +1,6 @@
-#include "about_window.h"
+#include "dialogs/about_window.h"
 
-#include "event_log.h"
+#include "system/event_log.h"
 
 namespace snakes::win32 {
 

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "back_buffer.h"
+#include "canvas/back_buffer.h"
 #include "forms/form.h"
-#include "window_object.h"
+#include "app/window_object.h"
 
 namespace snakes::win32 {
 

@@ -1,9 +1,9 @@
-#include "picture_set.h"
+#include "canvas/embedded_pictures.h"
 
 #include <objbase.h>
 #include <wincodec.h>
 
-#include "resource_ids.h"
+#include "app/resource_ids.h"
 
 namespace snakes::win32 {
 

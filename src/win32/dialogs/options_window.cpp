@@ -1,8 +1,8 @@
-#include "options_window.h"
+#include "dialogs/options_window.h"
 
-#include "about_window.h"
-#include "event_log.h"
-#include "win_text.h"
+#include "dialogs/about_window.h"
+#include "system/event_log.h"
+#include "system/win_text.h"
 
 namespace snakes::win32 {
 

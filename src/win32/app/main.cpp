@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "event_log.h"
-#include "game_window.h"
+#include "system/event_log.h"
+#include "app/game_view.h"
 #include "host/app.h"
 #include "host/start_up.h"
-#include "options_window.h"
-#include "picture_set.h"
-#include "registry.h"
-#include "run_loop.h"
-#include "system_library.h"
-#include "win_platform.h"
-#include "win_text.h"
+#include "dialogs/options_window.h"
+#include "canvas/embedded_pictures.h"
+#include "system/registry.h"
+#include "app/run_loop.h"
+#include "system/system_library.h"
+#include "app/win_desktop.h"
+#include "system/win_text.h"
 
 using namespace snakes;
 using namespace snakes::win32;
