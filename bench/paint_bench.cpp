@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "canvas/qt_canvas.h"
 #include "game/board.h"
 #include "sim/simulation.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <memory>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "sim/arguments.h"
 #include "sim/png_output.h"
 #include "sim/simulation.h"

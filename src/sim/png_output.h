@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "sim/arguments.h"
 #include "sim/simulation.h"
 

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "app/foreign_window.h"
-#include "app/game_widget.h"
+#include "app/game_view.h"
 #include "app/password_change.h"
 #include "app/password_prompt.h"
 #include "app/platform_start.h"
@@ -27,7 +27,7 @@
 #include "app/qt_desktop.h"
 #include "app/screen_lock.h"
 #include "app/timer_driver.h"
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "dialogs/options_window.h"
 #include "host/app.h"
 #include "host/start_up.h"

@@ -16,7 +16,7 @@
 #include <QStaticText>
 #include <span>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "forms/canvas.h"
 #include "forms/pixel_mapping.h"
 #include "forms/form.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "settings/about_box.h"
 
 namespace snakes::qt {

@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "canvas/qt_canvas.h"
 #include "forms/dirty_region.h"
 #include "forms/form.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "settings/options_dialog.h"
 
 namespace snakes::qt {

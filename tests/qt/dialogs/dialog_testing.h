@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 
 namespace snakes::qt::dialogtest {
 

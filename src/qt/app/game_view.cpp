@@ -1,4 +1,4 @@
-#include "app/game_widget.h"
+#include "app/game_view.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

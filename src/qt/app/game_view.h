@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/backdrop_window.h"
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 #include "canvas/qt_canvas.h"
 #include "host/app.h"
 

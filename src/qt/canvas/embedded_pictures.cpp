@@ -1,4 +1,4 @@
-#include "canvas/pictures.h"
+#include "canvas/embedded_pictures.h"
 
 #include <QPainter>
 #include <QString>
