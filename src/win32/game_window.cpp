@@ -13,7 +13,7 @@ constexpr wchar_t kClassName[] = L"SnakesLaddersGame";
 }  // namespace
 
 GameWindow::GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
-                       TwipMap map, bool takesInput)
+                       forms::PixelMapping map, bool takesInput)
     : app_(app), loop_(loop), buffer_(pictures, fonts, map), takesInput_(takesInput) {}
 
 GameWindow::~GameWindow() {
@@ -34,7 +34,7 @@ void GameWindow::followForm() {
                                          forms::blueOf(colour)));
         if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
     }
-    RECT place = buffer_.map().rect(app_.window().fr1->bounds());
+    RECT place = toRECT(buffer_.map().rect(app_.boardFramePlace()));
     const RECT window{0, 0, client_.cx, client_.cy};
     if (!IntersectRect(&place, &place, &window)) place = RECT{};
     if (EqualRect(&place, &buffer_.place())) return;
@@ -90,10 +90,10 @@ void GameWindow::present(bool now) {
     if (now && hwnd_) UpdateWindow(hwnd_);
 }
 
-void GameWindow::pointer(App::Pointer what, LPARAM lp) {
+void GameWindow::pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp) {
     if (!takesInput_) return;
-    const TwipMap& map = buffer_.map();
-    app_.pointer(what, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp)));
+    const forms::PixelMapping& map = buffer_.map();
+    app_.pointer({action, button, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp))});
     loop_.arm();
 }
 
@@ -104,7 +104,7 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SIZE: {
             const int w = LOWORD(lp), h = HIWORD(lp);
             if (w <= 0 || h <= 0) return 0;
-            const TwipMap& map = buffer_.map();
+            const forms::PixelMapping& map = buffer_.map();
             client_ = SIZE{w, h};
             app_.resize(map.twipsX(w), map.twipsY(h));
             followForm();
@@ -125,15 +125,30 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
                 loop_.arm();
             }
             return 0;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: pointer(App::Pointer::Down, lp); return 0;
-        case WM_LBUTTONUP: pointer(App::Pointer::Click, lp); return 0;
+        // The class asks for double clicks (CS_DBLCLKS): a double click's
+        // second press comes as WM_xBUTTONDBLCLK in place of WM_xBUTTONDOWN.
+        case WM_LBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Left, lp); return 0;
+        case WM_RBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Right, lp); return 0;
+        case WM_MBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Middle, lp); return 0;
         case WM_LBUTTONDBLCLK:
-            pointer(App::Pointer::Down, lp);
-            pointer(App::Pointer::DoubleClick, lp);
+            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Left, lp);
             return 0;
-        case WM_MOUSEMOVE: pointer(App::Pointer::Move, lp); return 0;
+        case WM_RBUTTONDBLCLK:
+            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Right, lp);
+            return 0;
+        case WM_MBUTTONDBLCLK:
+            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Middle, lp);
+            return 0;
+        case WM_LBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Left, lp); return 0;
+        case WM_RBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Right, lp); return 0;
+        case WM_MBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Middle, lp); return 0;
+        // The side buttons: handled, so the system sends no app command.
+        case WM_XBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Other, lp); return TRUE;
+        case WM_XBUTTONDBLCLK:
+            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Other, lp);
+            return TRUE;
+        case WM_XBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Other, lp); return TRUE;
+        case WM_MOUSEMOVE: pointer(forms::PointerAction::Move, forms::MouseButton::Other, lp); return 0;
         case WM_CLOSE:
             // The full-screen run ends only through its exit on input: a
             // request to close (from another program, say) goes the same
