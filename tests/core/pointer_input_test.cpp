@@ -82,6 +82,8 @@ TEST(PointerInput, GesturesRaiseTheFormEnginesEvents) {
          {"+L", "+L", "-L"},
          {"Down", "Down", "Up", "Click"}},
         {"a double click whose first press another window had", {"++L", "-L"}, {"DblClick", "Up"}},
+        {"a double click whose first release another window had", {"+L", "++L", "-L"},
+         {"Down", "DblClick", "Up"}},
         {"moves, also with a button held", {"~", "+L", "~", "-L", "~"},
          {"Move", "Down", "Move", "Up", "Click", "Move"}},
     };

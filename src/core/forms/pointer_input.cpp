@@ -25,10 +25,9 @@ MouseEvents PointerTranslator::translate(PointerAction action, MouseButton butto
             break;
         }
         case PointerAction::Release: {
-            const bool wasHeld = (held_ & b) != 0;
             held_ = static_cast<std::uint8_t>(held_ & ~b);
             events.add(MouseEvent::Up);
-            if (wasHeld && clickPending_ && clickButton_ == button) {
+            if (clickPending_ && clickButton_ == button) {
                 clickPending_ = false;
                 events.add(MouseEvent::Click);
             }
