@@ -10,6 +10,42 @@ namespace snakes::win32 {
 
 namespace {
 constexpr wchar_t kClassName[] = L"SnakesLaddersGame";
+
+// What each mouse message reports, of which button. The class asks for
+// double clicks (CS_DBLCLKS): a double click's second press comes as
+// WM_xBUTTONDBLCLK in place of WM_xBUTTONDOWN.
+struct MouseMessage {
+    UINT message;
+    forms::PointerAction action;
+    forms::MouseButton button;
+};
+constexpr MouseMessage kMouseMessages[] = {
+    {WM_LBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Left},
+    {WM_RBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Right},
+    {WM_MBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Middle},
+    {WM_XBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Other},
+    {WM_LBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Left},
+    {WM_RBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Right},
+    {WM_MBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Middle},
+    {WM_XBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Other},
+    {WM_LBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Left},
+    {WM_RBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Right},
+    {WM_MBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Middle},
+    {WM_XBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Other},
+    {WM_MOUSEMOVE, forms::PointerAction::Move, forms::MouseButton::Left},
+};
+
+const MouseMessage* mouseMessage(UINT message) {
+    for (const MouseMessage& m : kMouseMessages)
+        if (m.message == message) return &m;
+    return nullptr;
+}
+
+// The side buttons' messages are answered TRUE, so that the system sends
+// no application command for them.
+bool isSideButton(UINT message) {
+    return message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK || message == WM_XBUTTONUP;
+}
 }  // namespace
 
 GameWindow::GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
@@ -98,6 +134,10 @@ void GameWindow::pointer(forms::PointerAction action, forms::MouseButton button,
 }
 
 LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (const MouseMessage* m = mouseMessage(msg)) {
+        pointer(m->action, m->button, lp);
+        return isSideButton(msg) ? TRUE : 0;
+    }
     switch (msg) {
         case WM_ERASEBKGND: fillBackdrop(reinterpret_cast<HDC>(wp)); return 1;
         case WM_PAINT: buffer_.paint(hwnd_); return 0;
@@ -125,30 +165,6 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
                 loop_.arm();
             }
             return 0;
-        // The class asks for double clicks (CS_DBLCLKS): a double click's
-        // second press comes as WM_xBUTTONDBLCLK in place of WM_xBUTTONDOWN.
-        case WM_LBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Left, lp); return 0;
-        case WM_RBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Right, lp); return 0;
-        case WM_MBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Middle, lp); return 0;
-        case WM_LBUTTONDBLCLK:
-            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Left, lp);
-            return 0;
-        case WM_RBUTTONDBLCLK:
-            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Right, lp);
-            return 0;
-        case WM_MBUTTONDBLCLK:
-            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Middle, lp);
-            return 0;
-        case WM_LBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Left, lp); return 0;
-        case WM_RBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Right, lp); return 0;
-        case WM_MBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Middle, lp); return 0;
-        // The side buttons: handled, so the system sends no app command.
-        case WM_XBUTTONDOWN: pointer(forms::PointerAction::Press, forms::MouseButton::Other, lp); return TRUE;
-        case WM_XBUTTONDBLCLK:
-            pointer(forms::PointerAction::DoublePress, forms::MouseButton::Other, lp);
-            return TRUE;
-        case WM_XBUTTONUP: pointer(forms::PointerAction::Release, forms::MouseButton::Other, lp); return TRUE;
-        case WM_MOUSEMOVE: pointer(forms::PointerAction::Move, forms::MouseButton::Other, lp); return 0;
         case WM_CLOSE:
             // The full-screen run ends only through its exit on input: a
             // request to close (from another program, say) goes the same

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
-#include <cmath>
 
 namespace snakes::qt {
 
@@ -37,7 +36,9 @@ void GameWidget::flushChanges(bool now) {
     const QTransform t = toWidget();
     for (const forms::Rect& r : form.dirty()) {
         if (design_)  // a scaled edge may touch one more pixel
-            region += t.mapRect(QRectF(toQRect(mapping_.rect(r)))).toAlignedRect().adjusted(-1, -1, 1, 1);
+            region += t.mapRect(QRectF(toQRect(mapping_.rect(r))))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
         else
             region += toQRect(mapping_.rect(r)).translated(-place_.topLeft());
     }
@@ -146,7 +147,8 @@ forms::MouseButton formButton(Qt::MouseButton button) {
 void GameWidget::pointer(forms::PointerAction action, Qt::MouseButton button, QPointF at) {
     if (!takesInput_) return;
     const QPointF inForm = toWidget().inverted().map(at);
-    app_.pointer({action, formButton(button), mapping_.twipsX(inForm.x()), mapping_.twipsY(inForm.y())});
+    app_.pointer({action, formButton(button), mapping_.twipsX(inForm.x()),
+                  mapping_.twipsY(inForm.y())});
     handled();
 }
 

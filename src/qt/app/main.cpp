@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 #include <system_error>
