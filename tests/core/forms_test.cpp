@@ -399,6 +399,32 @@ TEST(PixelMapping, RatiosEdgesAndCover) {
         EXPECT_EQ(PixelMapping(15, f.tpp).fontPixels(font), f.pixels) << f.points << " pt at " << f.tpp;
     }
 
+    // What the front ends ask of it besides rectangles: places that fall
+    // between pixels or twips (half rounding away from zero), the ratio in
+    // whole twips for a screen's metrics, the density it stands for, and
+    // no number at all.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        int got, want;
+    } asked[] = {
+        {"10.5 px at 7.5 is 78.75 twips", map.twipsX(10.5), 79},
+        {"53 px at 7.5 is 397.5 twips", map.twipsX(53), 398},
+        {"-53 px at 7.5", map.twipsX(-53), -398},
+        {"3.25 px at 12 is 39 twips", map.twipsY(3.25), 39},
+        {"7.5 twips at 15 is half a pixel", PixelMapping(15, 15).x(7.5), 1},
+        {"7 twips at 15", PixelMapping(15, 15).x(7.0), 0},
+        {"a pointer place that is no number", map.twipsX(nan), 0},
+        {"a twip place that is no number", map.x(nan), 0},
+        {"7.5 in whole twips", map.wholeTwipsPerPixelX(), 8},
+        {"12 in whole twips", map.wholeTwipsPerPixelY(), 12},
+        {"7.5 twips a pixel is 192 DPI", map.dpiX(), 192},
+        {"12 twips a pixel is 120 DPI", map.dpiY(), 120},
+        {"144 DPI and back", PixelMapping::forDpi(144, 144).dpiX(), 144},
+        {"7 twips a pixel is 205.7 DPI, rounded", PixelMapping(7, 7).dpiY(), 206},
+    };
+    for (const auto& a : asked) EXPECT_EQ(a.got, a.want) << a.what;
+
     // The twips of a pixel rectangle cover all of it, at whole and
     // fractional ratios, and map back to a cover of it.
     for (const PixelMapping& m : {map, PixelMapping(1440.0 / 144 / 1.5, 20.0 / 3)}) {
