@@ -48,9 +48,9 @@ std::unique_ptr<snakes::sim::Simulation> midGame() {
 }
 
 // The pixels a set of twip rectangles covers.
-long long pixelArea(const snakes::qt::TwipMapping& map, const Rect* begin, const Rect* end) {
+long long pixelArea(const snakes::forms::PixelMapping& map, const Rect* begin, const Rect* end) {
     QRegion region;
-    for (const Rect* r = begin; r != end; ++r) region += map.rect(*r);
+    for (const Rect* r = begin; r != end; ++r) region += snakes::qt::toQRect(map.rect(*r));
     long long area = 0;
     for (const QRect& r : region) area += static_cast<long long>(r.width()) * r.height();
     return area;
@@ -59,9 +59,9 @@ long long pixelArea(const snakes::qt::TwipMapping& map, const Rect* begin, const
 void BM_FullFrame1920x1080(benchmark::State& state) {
     auto sim = midGame();
     const Form& form = sim->app().window().form;
-    const snakes::qt::TwipMapping map(kTwipsPerPixel, kTwipsPerPixel);
+    const snakes::forms::PixelMapping map(kTwipsPerPixel, kTwipsPerPixel);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const Rect all = map.twips(image.rect());
+    const Rect all = map.twips(snakes::qt::toPixelRect(image.rect()));
     for (auto _ : state) {
         QPainter painter(&image);
         snakes::qt::paintArea(painter, form, pictures(), all, map);
@@ -79,7 +79,7 @@ void BM_WalkStep(benchmark::State& state) {
     auto sim = midGame();
     snakes::App& app = sim->app();
     Form& form = app.window().form;
-    const snakes::qt::TwipMapping map(kTwipsPerPixel, kTwipsPerPixel);
+    const snakes::forms::PixelMapping map(kTwipsPerPixel, kTwipsPerPixel);
     QImage image = snakes::qt::renderForm(form, pictures(), QSize(kWidth, kHeight));
     form.clearDirty();
 
@@ -126,7 +126,7 @@ private:
 void BM_GameFlushes(benchmark::State& state) {
     double sumShare = 0, maxShare = 0;
     long long flushes = 0;
-    const snakes::qt::TwipMapping map(kTwipsPerPixel, kTwipsPerPixel);
+    const snakes::forms::PixelMapping map(kTwipsPerPixel, kTwipsPerPixel);
     const double windowPixels = static_cast<double>(kWidth) * kHeight;
     for (auto _ : state) {
         state.PauseTiming();

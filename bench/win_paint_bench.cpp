@@ -34,7 +34,7 @@ int main() {
     window.fr1->move((kWidth * 15 - kBoardCentreWidth) / 2, (kHeight * 15 - kBoardCentreHeight) / 2);
     forms::Control& token = *window.tokens[0];
     token.setVisible(true);
-    BackBuffer buffer(pictures, fonts, TwipMap(15, 15));
+    BackBuffer buffer(pictures, fonts, forms::PixelMapping(15, 15));
 
     buffer.resize(window.form, kWidth, kHeight);  // fonts and brushes warm
     double start = nowMs();

@@ -26,12 +26,12 @@ std::unique_ptr<QGuiApplication> startOffscreenGui() {
 
 QImage renderWindow(Simulation& simulation, const qt::PictureSet& pictures) {
     const ScreenMetrics screen = simulation.desktop().screen();
-    const qt::TwipMapping mapping(screen.twipsPerPixelX, screen.twipsPerPixelY);
+    const forms::PixelMapping mapping(screen.twipsPerPixelX, screen.twipsPerPixelY);
     const forms::Form& form = simulation.app().window().form;
-    const QSize size = mapping.size(form);
+    const QSize size = qt::formPixelSize(form, mapping);
     if (size.isEmpty() || size.width() > kLargestPngSide || size.height() > kLargestPngSide)
         return {};
-    return qt::renderForm(form, pictures, size, mapping.twipsPerPixelX(), mapping.twipsPerPixelY());
+    return qt::renderForm(form, pictures, size, mapping);
 }
 
 bool writeWindowPng(Simulation& simulation, const qt::PictureSet& pictures, const std::string& file,

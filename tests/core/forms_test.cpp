@@ -124,25 +124,27 @@ TEST(Forms, LookupByNameAndIndex) {
     EXPECT_THROW(w.form.get("Command3", 0), std::out_of_range);
 }
 
-// Records what the painter draws.
+// Records what the painter draws, at one twip a pixel, so that the pixel
+// places it is given read as the twips of the form.
 struct Recorder : forms::Canvas {
-    void setClip(const Rect&) override {}
-    void fillRect(const Rect& r, forms::Colour) override { calls.push_back("fill " + str(r)); }
-    void drawShape(const Rect& r, const forms::ShapeStyle&) override {
-        calls.push_back("shape " + str(r));
+    void setClip(const forms::PixelRect&) override {}
+    void fillRect(const forms::PixelRect& r, forms::Colour) override {
+        calls.push_back("fill " + str(r));
     }
-    void drawLine(forms::Twips, forms::Twips, forms::Twips, forms::Twips, forms::Colour, int) override {
-        calls.push_back("line");
+    void drawShape(const forms::ShapePixels& s, const forms::ShapeStyle&) override {
+        calls.push_back("shape " + str(s.box));
     }
-    void drawText(const Rect& r, std::string_view text, const forms::TextStyle&) override {
+    void drawLine(const forms::LinePixels&, forms::Colour) override { calls.push_back("line"); }
+    void drawText(const forms::PixelRect& r, std::string_view text, const forms::TextStyle&) override {
         calls.push_back("text " + std::string(text) + " " + str(r));
     }
-    void drawImage(const Rect&, int picture, bool) override {
+    void drawImage(const forms::PixelRect&, int picture, bool) override {
         calls.push_back("image " + std::to_string(picture));
     }
-    static std::string str(const Rect& r) {
+    static std::string str(const forms::PixelRect& r) {
         return std::to_string(r.left) + "," + std::to_string(r.top);
     }
+    const forms::PixelMapping map{1, 1};
     std::vector<std::string> calls;
 };
 
@@ -150,16 +152,16 @@ TEST(Forms, PainterWalksShownControlsInStackingOrderWithinTheArea) {
     SmallForm f;
     f.label->setCaption("hi");
     Recorder rec;
-    forms::paintForm(f.form, rec, {0, 0, 10000, 8000});
+    forms::paintForm(f.form, rec, {0, 0, 10000, 8000}, rec.map);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 0,0", "fill 1000,1000", "shape 1100,1100",
                                                    "fill 3000,3000", "text hi 3000,3000"}));
     rec.calls.clear();
-    forms::paintForm(f.form, rec, {1000, 1000, 1500, 1500});
+    forms::paintForm(f.form, rec, {1000, 1000, 1500, 1500}, rec.map);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 1000,1000", "fill 1000,1000", "shape 1100,1100"}));
     rec.calls.clear();
     f.label->setTransparent(true);
     f.shape->setVisible(false);
-    forms::paintForm(f.form, rec, {0, 0, 10000, 8000});
+    forms::paintForm(f.form, rec, {0, 0, 10000, 8000}, rec.map);
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 0,0", "fill 1000,1000", "text hi 3000,3000"}));
 }
 
@@ -167,7 +169,8 @@ TEST(Forms, PainterWalksShownControlsInStackingOrderWithinTheArea) {
 // every kind of button centres its caption whatever its alignment says.
 TEST(Forms, LabelsAlignAndButtonsCentreTheirCaptions) {
     struct AlignmentRecorder : Recorder {
-        void drawText(const Rect& r, std::string_view text, const forms::TextStyle& t) override {
+        void drawText(const forms::PixelRect& r, std::string_view text,
+                      const forms::TextStyle& t) override {
             Recorder::drawText(r, text, t);
             alignments.push_back(t.alignment);
         }
@@ -192,7 +195,7 @@ TEST(Forms, LabelsAlignAndButtonsCentreTheirCaptions) {
         control.setCaption("x");
         control.setAlignment(c.own);
         AlignmentRecorder rec;
-        forms::paintControl(control, rec);
+        forms::paintControl(control, rec, rec.map);
         ASSERT_EQ(rec.alignments.size(), 1u);
         EXPECT_EQ(rec.alignments[0], c.painted) << static_cast<int>(c.kind);
     }
@@ -230,11 +233,11 @@ TEST(Forms, OneControlPaintsWholeAtItsPlaceInTheForm) {
     SmallForm f;
     f.label->setCaption("hi");
     Recorder rec;
-    forms::paintControl(*f.label, rec);  // inside the frame at 1000,1000
+    forms::paintControl(*f.label, rec, rec.map);  // inside the frame at 1000,1000
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fill 3000,3000", "text hi 3000,3000"}));
     rec.calls.clear();
     f.shape->setVisible(false);
-    forms::paintControl(*f.shape, rec);
+    forms::paintControl(*f.shape, rec, rec.map);
     EXPECT_TRUE(rec.calls.empty());
 }
 
@@ -395,6 +398,32 @@ TEST(PixelMapping, RatiosEdgesAndCover) {
         font.points = f.points;
         EXPECT_EQ(PixelMapping(15, f.tpp).fontPixels(font), f.pixels) << f.points << " pt at " << f.tpp;
     }
+
+    // What the front ends ask of it besides rectangles: places that fall
+    // between pixels or twips (half rounding away from zero), the ratio in
+    // whole twips for a screen's metrics, the density it stands for, and
+    // no number at all.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        int got, want;
+    } asked[] = {
+        {"10.5 px at 7.5 is 78.75 twips", map.twipsX(10.5), 79},
+        {"53 px at 7.5 is 397.5 twips", map.twipsX(53), 398},
+        {"-53 px at 7.5", map.twipsX(-53), -398},
+        {"3.25 px at 12 is 39 twips", map.twipsY(3.25), 39},
+        {"7.5 twips at 15 is half a pixel", PixelMapping(15, 15).x(7.5), 1},
+        {"7 twips at 15", PixelMapping(15, 15).x(7.0), 0},
+        {"a pointer place that is no number", map.twipsX(nan), 0},
+        {"a twip place that is no number", map.x(nan), 0},
+        {"7.5 in whole twips", map.wholeTwipsPerPixelX(), 8},
+        {"12 in whole twips", map.wholeTwipsPerPixelY(), 12},
+        {"7.5 twips a pixel is 192 DPI", map.dpiX(), 192},
+        {"12 twips a pixel is 120 DPI", map.dpiY(), 120},
+        {"144 DPI and back", PixelMapping::forDpi(144, 144).dpiX(), 144},
+        {"7 twips a pixel is 205.7 DPI, rounded", PixelMapping(7, 7).dpiY(), 206},
+    };
+    for (const auto& a : asked) EXPECT_EQ(a.got, a.want) << a.what;
 
     // The twips of a pixel rectangle cover all of it, at whole and
     // fractional ratios, and map back to a cover of it.

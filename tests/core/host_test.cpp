@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "host/start_up.h"
 #include "version.h"
@@ -214,29 +215,89 @@ namespace {
 TEST(ExitOnInput, PointerRouting) {
     struct Case {
         const char* what;
-        App::Pointer event;
+        forms::MouseEvent event;
         forms::Twips x, y;  // in the window
         bool ends;
         bool rolls;
     };
     // The board frame lies at 1680, 1260 on a 1024 x 768 screen.
     const Case cases[] = {
-        {"click on the window outside the board", App::Pointer::Click, 100, 100, true, false},
-        {"press on a square (a shape): the board frame takes it", App::Pointer::Down, 1680 + 400, 1260 + 7850, true, false},
-        {"click on a square number (a label)", App::Pointer::Click, 1680 + 360 + 300, 1260 + 7800 + 300, false, false},
-        {"click on the portrait panel", App::Pointer::Click, 1680 + 9400, 1260 + 100, false, false},
-        {"click on Tomarik's enabled roll label", App::Pointer::Click, 1680 + 9400, 1260 + 7700, false, true},
-        {"click on Quenora's disabled roll label", App::Pointer::Click, 1680 + 10600, 1260 + 7700, false, false},
-        {"double click on the board", App::Pointer::DoubleClick, 1680 + 8800, 1260 + 100, true, false},
+        {"click on the window outside the board", forms::MouseEvent::Click, 100, 100, true, false},
+        {"press on a square (a shape): the board frame takes it", forms::MouseEvent::Down, 1680 + 400, 1260 + 7850, true, false},
+        {"click on a square number (a label)", forms::MouseEvent::Click, 1680 + 360 + 300, 1260 + 7800 + 300, false, false},
+        {"click on the portrait panel", forms::MouseEvent::Click, 1680 + 9400, 1260 + 100, false, false},
+        {"click on Tomarik's enabled roll label", forms::MouseEvent::Click, 1680 + 9400, 1260 + 7700, false, true},
+        {"click on Quenora's disabled roll label", forms::MouseEvent::Click, 1680 + 10600, 1260 + 7700, false, false},
+        {"double click on the board", forms::MouseEvent::DblClick, 1680 + 8800, 1260 + 100, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto sim = testing::makeSim();
         sim->load();
         sim->clock().advanceTo(600);
-        sim->app().pointer(c.event, c.x, c.y);
+        sim->app().raiseMouse(c.event, c.x, c.y);
         EXPECT_EQ(sim->desktop().ended, c.ends);
         EXPECT_EQ(!sim->app().window().diceLabel->caption().empty(), c.rolls);
+    }
+}
+
+// Gestures as the front ends report them reach the controls as the form's
+// events: any button's click rolls for an enabled roll label, a double
+// click on it rolls once, however long the first roll keeps the turn, and
+// a click whose press came in the grace after the load ends the run when
+// it is let go.
+TEST(ExitOnInput, GesturesActAlikeWhicheverButtonAndPlatform) {
+    using forms::MouseButton;
+    using forms::PointerAction;
+    struct Step {
+        PointerAction action;
+        MouseButton button;
+        std::int64_t atMs;
+    };
+    struct Case {
+        const char* what;
+        forms::Twips x, y;
+        std::vector<Step> steps;
+        bool ends;
+        std::int64_t rolls;
+    };
+    constexpr forms::Twips kLabelX = 1680 + 9400, kLabelY = 1260 + 7700;  // Tomarik's roll label
+    const Case cases[] = {
+        {"right click on the enabled roll label", kLabelX, kLabelY,
+         {{PointerAction::Press, MouseButton::Right, 600}, {PointerAction::Release, MouseButton::Right, 600}},
+         false, 1},
+        {"middle click on the enabled roll label", kLabelX, kLabelY,
+         {{PointerAction::Press, MouseButton::Middle, 600}, {PointerAction::Release, MouseButton::Middle, 600}},
+         false, 1},
+        {"double click on the roll label that keeps the turn", kLabelX, kLabelY,
+         {{PointerAction::Press, MouseButton::Left, 600},
+          {PointerAction::Release, MouseButton::Left, 600},
+          {PointerAction::DoublePress, MouseButton::Left, 600},
+          {PointerAction::Release, MouseButton::Left, 600}},
+         false, 1},
+        {"press on the window in the grace, release after it", 100, 100,
+         {{PointerAction::Press, MouseButton::Left, 100}, {PointerAction::Release, MouseButton::Left, 600}},
+         true, 0},
+        {"right press on the window in the grace, release after it", 100, 100,
+         {{PointerAction::Press, MouseButton::Right, 100}, {PointerAction::Release, MouseButton::Right, 600}},
+         true, 0},
+        {"a release alone after the grace", 100, 100,
+         {{PointerAction::Release, MouseButton::Left, 600}}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sim = testing::makeSim();
+        sim->load();
+        // A six keeps the turn: the label is enabled again after the roll.
+        sim->clock().advanceTo(c.steps.front().atMs);
+        testing::forceNormalThrow(sim->app(), sim->clock(), 6);
+        const std::int64_t before = sim->counts().rolls;
+        for (const Step& s : c.steps) {
+            sim->clock().advanceTo(s.atMs);
+            sim->app().pointer({s.action, s.button, c.x, c.y});
+        }
+        EXPECT_EQ(sim->desktop().ended, c.ends);
+        EXPECT_EQ(sim->counts().rolls - before, c.rolls);
     }
 }
 
@@ -245,10 +306,10 @@ TEST(ExitOnInput, MovesOverTheWindowAndTheBoardKeepTheirOwnReference) {
     sim->load();
     sim->clock().advanceTo(600);
     App& app = sim->app();
-    app.pointer(App::Pointer::Move, 100, 100);              // window: records
-    app.pointer(App::Pointer::Move, 1680 + 8800, 1260 + 100);  // onto the board: records
+    app.raiseMouse(forms::MouseEvent::Move, 100, 100);              // window: records
+    app.raiseMouse(forms::MouseEvent::Move, 1680 + 8800, 1260 + 100);  // onto the board: records
     EXPECT_FALSE(sim->desktop().ended);
-    app.pointer(App::Pointer::Move, 1680 + 8803, 1260 + 100);
+    app.raiseMouse(forms::MouseEvent::Move, 1680 + 8803, 1260 + 100);
     EXPECT_TRUE(sim->desktop().ended);
 
     auto other = testing::makeSim();
@@ -412,7 +473,7 @@ TEST(ExitOnInput, PasswordCheckOrderAndHold) {
             app.endOnInput();  // nor does a close request (the Windows window's WM_CLOSE)
             // nor does a click on the enabled roll label roll
             const std::string dice = app.window().diceLabel->caption();
-            app.pointer(App::Pointer::Click, 1680 + 9400, 1260 + 7700);
+            app.raiseMouse(forms::MouseEvent::Click, 1680 + 9400, 1260 + 7700);
             EXPECT_EQ(app.window().diceLabel->caption(), dice);
         };
         app.keyDown(32);

@@ -1,5 +1,7 @@
-// What a front end draws on. Every place is in twips of the form; the canvas
-// maps twips to its pixels. Borders and line widths are in pixels.
+// What a front end draws on. The painter walks a form's controls and works
+// out, through the one pixel mapping, every pixel place a canvas needs: the
+// canvas only fills, strokes and draws text and pictures at the pixel
+// rectangles it is given, in the form's pixels.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +10,20 @@
 #include "forms/colour.h"
 #include "forms/control.h"
 #include "forms/geometry.h"
+#include "forms/pixel_mapping.h"
+#include "forms/shape_geometry.h"
 
 namespace snakes::forms {
 
+// A shape's colours; where it lies is its ShapePixels.
 struct ShapeStyle {
-    ShapeKind kind = ShapeKind::Rectangle;
     FillStyle fill = FillStyle::Transparent;
     Colour fillColour = kBlack;
-    bool border = true;
     Colour borderColour = kBlack;
-    int borderWidth = 1;
 };
 
 struct TextStyle {
-    const Font* font = nullptr;
+    const Font* font = nullptr;  // its pixel size: PixelMapping::fontPixels
     Colour colour = kBlack;
     Alignment alignment = Alignment::Left;
     bool wrap = true;
@@ -32,24 +34,28 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
     // Everything drawn until the next call stays inside r.
-    virtual void setClip(const Rect& r) = 0;
-    virtual void fillRect(const Rect& r, Colour c) = 0;
-    virtual void drawShape(const Rect& r, const ShapeStyle& style) = 0;
-    virtual void drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Colour c, int widthPx) = 0;
-    virtual void drawText(const Rect& r, std::string_view text, const TextStyle& style) = 0;
-    // A picture by number, stretched over r or drawn at its own size.
-    virtual void drawImage(const Rect& r, int picture, bool stretch) = 0;
+    virtual void setClip(const PixelRect& r) = 0;
+    // r lies inside the clip and is not empty.
+    virtual void fillRect(const PixelRect& r, Colour c) = 0;
+    // A shape whose box is not empty: the fill, then the border inside the box.
+    virtual void drawShape(const ShapePixels& shape, const ShapeStyle& style) = 0;
+    virtual void drawLine(const LinePixels& line, Colour c) = 0;
+    // A caption inside r (not empty), which it does not leave.
+    virtual void drawText(const PixelRect& r, std::string_view text, const TextStyle& style) = 0;
+    // A picture by number, stretched over r (not empty) or drawn at its own
+    // size from r's top left corner, cut at r's edges.
+    virtual void drawImage(const PixelRect& r, int picture, bool stretch) = 0;
 };
 
 // Paints the part of a form inside area (form coordinates): the form's back
 // colour, then every shown control in stacking order, each inside its
-// containers.
-void paintForm(const Form& form, Canvas& canvas, const Rect& area);
+// containers; in pixels of map, and only what reaches the area's pixels.
+void paintForm(const Form& form, Canvas& canvas, const Rect& area, const PixelMapping& map);
 
 // Paints one control whole (a frame with what it holds) at its place in the
 // form, inside the canvas's clip, whatever lies above or below it; a hidden
 // control paints nothing.
-void paintControl(const Control& control, Canvas& canvas);
+void paintControl(const Control& control, Canvas& canvas, const PixelMapping& map);
 
 // How a dialog shows a control. The controls that take input are native
 // controls of the front end, placed where their twips put them; the others

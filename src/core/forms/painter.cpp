@@ -5,69 +5,105 @@ namespace snakes::forms {
 
 namespace {
 
-void paintChildren(const Control& container, Canvas& canvas, Twips dx, Twips dy, const Rect& clip);
+// One walk over a form's controls onto a canvas. Each control is skipped
+// when it lies outside the area being painted, in twips and then in the
+// pixels it maps to, so the canvas is asked only for what can show.
+class Painter {
+public:
+    Painter(Canvas& canvas, const PixelMapping& map) : canvas_(canvas), map_(map) {}
 
-void paintControl(const Control& c, Canvas& canvas, Twips dx, Twips dy, const Rect& clip) {
-    const Rect r = c.bounds().translated(dx, dy);
-    switch (c.kind()) {
-        case ControlKind::Frame: {
-            const Rect inner = clip.intersected(r);
-            if (inner.empty()) return;
-            canvas.setClip(inner);
-            canvas.fillRect(r, c.backColour());
-            paintChildren(c, canvas, r.left, r.top, inner);
-            canvas.setClip(clip);
-            return;
-        }
-        case ControlKind::Shape: {
-            if (!r.intersects(clip)) return;
-            ShapeStyle s;
-            s.kind = c.shape();
-            s.fill = c.fillStyle();
-            s.fillColour = c.fillColour();
-            s.border = c.borderVisible();
-            s.borderColour = c.borderColour();
-            s.borderWidth = c.borderWidth();
-            canvas.drawShape(r, s);
-            return;
-        }
-        case ControlKind::Line:
-            canvas.drawLine(c.x1() + dx, c.y1() + dy, c.x2() + dx, c.y2() + dy, c.borderColour(),
-                            c.borderWidth());
-            return;
-        case ControlKind::Label:
-        case ControlKind::CommandButton:
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-        case ControlKind::ComboBox: {
-            if (!r.intersects(clip)) return;
-            if (!c.transparent()) canvas.fillRect(r, c.backColour());
-            TextStyle t;
-            t.font = &c.font();
-            t.colour = c.foreColour();
-            t.alignment = c.kind() == ControlKind::Label ? c.alignment() : Alignment::Center;
-            t.enabled = c.enabled();
-            canvas.drawText(r, c.caption(), t);
-            return;
-        }
-        case ControlKind::Image:
-            if (!r.intersects(clip) || c.picture() == kNoPicture) return;
-            canvas.drawImage(r, c.picture(), c.stretch());
-            return;
-        case ControlKind::Timer:
-        case ControlKind::FolderList:
-            return;
+    // The area being painted, in twips, and the canvas's clip to match.
+    void clipTo(const Rect& clip) {
+        clip_ = clip;
+        pixelClip_ = map_.rect(clip);
+        canvas_.setClip(pixelClip_);
     }
-}
+    // The area being painted, leaving the canvas's clip as it stands.
+    void assume(const Rect& clip) {
+        clip_ = clip;
+        pixelClip_ = map_.rect(clip);
+    }
 
-void paintChildren(const Control& container, Canvas& canvas, Twips dx, Twips dy, const Rect& clip) {
-    for (const Control* child : container.children())
-        if (child->visible()) paintControl(*child, canvas, dx, dy, clip);
-}
+    void fill(const Rect& r, Colour c) {
+        const PixelRect box = map_.rect(r).intersected(pixelClip_);
+        if (!box.empty()) canvas_.fillRect(box, c);
+    }
+
+    void paint(const Control& c, Twips dx, Twips dy) {
+        const Rect r = c.bounds().translated(dx, dy);
+        switch (c.kind()) {
+            case ControlKind::Frame: {
+                const Rect outer = clip_;
+                const Rect inner = outer.intersected(r);
+                if (inner.empty()) return;
+                clipTo(inner);
+                fill(r, c.backColour());
+                paintChildren(c, r.left, r.top);
+                clipTo(outer);
+                return;
+            }
+            case ControlKind::Shape: {
+                if (!r.intersects(clip_)) return;
+                const ShapePixels shape =
+                    shapePixels(r, c.shape(), c.borderVisible() ? c.borderWidth() : 0, map_);
+                if (!shape.box.intersects(pixelClip_)) return;
+                ShapeStyle s;
+                s.fill = c.fillStyle();
+                s.fillColour = c.fillColour();
+                s.borderColour = c.borderColour();
+                canvas_.drawShape(shape, s);
+                return;
+            }
+            case ControlKind::Line: {
+                const LinePixels line = linePixels(c.x1() + dx, c.y1() + dy, c.x2() + dx,
+                                                   c.y2() + dy, c.borderWidth(), map_);
+                if (line.reach.intersects(pixelClip_)) canvas_.drawLine(line, c.borderColour());
+                return;
+            }
+            case ControlKind::Label:
+            case ControlKind::CommandButton:
+            case ControlKind::OptionButton:
+            case ControlKind::CheckBox:
+            case ControlKind::ComboBox: {
+                if (!r.intersects(clip_)) return;
+                if (!c.transparent()) fill(r, c.backColour());
+                const PixelRect box = map_.rect(r);
+                if (box.empty() || c.caption().empty()) return;
+                TextStyle t;
+                t.font = &c.font();
+                t.colour = c.foreColour();
+                t.alignment = c.kind() == ControlKind::Label ? c.alignment() : Alignment::Center;
+                t.enabled = c.enabled();
+                canvas_.drawText(box, c.caption(), t);
+                return;
+            }
+            case ControlKind::Image: {
+                if (!r.intersects(clip_) || c.picture() == kNoPicture) return;
+                const PixelRect box = map_.rect(r);
+                if (!box.empty()) canvas_.drawImage(box, c.picture(), c.stretch());
+                return;
+            }
+            case ControlKind::Timer:
+            case ControlKind::FolderList:
+                return;
+        }
+    }
+
+    void paintChildren(const Control& container, Twips dx, Twips dy) {
+        for (const Control* child : container.children())
+            if (child->visible()) paint(*child, dx, dy);
+    }
+
+private:
+    Canvas& canvas_;
+    const PixelMapping& map_;
+    Rect clip_;
+    PixelRect pixelClip_;
+};
 
 }  // namespace
 
-void paintControl(const Control& control, Canvas& canvas) {
+void paintControl(const Control& control, Canvas& canvas, const PixelMapping& map) {
     if (!control.visible()) return;
     Twips dx = 0, dy = 0;
     for (const Control* p = control.parent(); p && p->parent(); p = p->parent()) {
@@ -76,8 +112,9 @@ void paintControl(const Control& control, Canvas& canvas) {
     }
     // Inside the canvas's clip as it stands.
     constexpr Twips kFar = 1 << 24;
-    const Rect everything{-kFar, -kFar, kFar, kFar};
-    paintControl(control, canvas, dx, dy, everything);
+    Painter painter(canvas, map);
+    painter.assume({-kFar, -kFar, kFar, kFar});
+    painter.paint(control, dx, dy);
 }
 
 DialogPart dialogPart(ControlKind kind) {
@@ -97,13 +134,14 @@ DialogPart dialogPart(ControlKind kind) {
     return DialogPart::Unseen;
 }
 
-void paintForm(const Form& form, Canvas& canvas, const Rect& area) {
+void paintForm(const Form& form, Canvas& canvas, const Rect& area, const PixelMapping& map) {
     const Control& root = form.root();
     const Rect clip = area.intersected({0, 0, root.width(), root.height()});
     if (clip.empty()) return;
-    canvas.setClip(clip);
-    canvas.fillRect(clip, root.backColour());
-    paintChildren(root, canvas, 0, 0, clip);
+    Painter painter(canvas, map);
+    painter.clipTo(clip);
+    painter.fill(clip, root.backColour());
+    painter.paintChildren(root, 0, 0);
 }
 
 }  // namespace snakes::forms

@@ -18,13 +18,16 @@ double validRatio(double tpp) {
     return std::clamp(tpp, 0.5, kTwipsPerInch);
 }
 
+// Out of reach: clamped; no number at all: 0.
 int toPixel(double twips, double tpp) {
     constexpr double kFar = 1 << 30;
+    if (std::isnan(twips)) return 0;
     return static_cast<int>(std::clamp(std::floor(twips / tpp + 0.5), -kFar, kFar));
 }
 
 Twips toTwips(double twips) {
     constexpr double kFar = 2147483647.0;
+    if (std::isnan(twips)) return 0;
     return static_cast<Twips>(std::clamp(twips, -kFar, kFar));
 }
 
@@ -38,8 +41,13 @@ PixelMapping PixelMapping::forDpi(int dpiX, int dpiY) {
                         dpiY > 0 ? kTwipsPerInch / dpiY : kDefaultTwipsPerPixel);
 }
 
-int PixelMapping::x(Twips t) const { return toPixel(t, tppX_); }
-int PixelMapping::y(Twips t) const { return toPixel(t, tppY_); }
+int PixelMapping::wholeTwipsPerPixelX() const { return static_cast<int>(std::lround(tppX_)); }
+int PixelMapping::wholeTwipsPerPixelY() const { return static_cast<int>(std::lround(tppY_)); }
+int PixelMapping::dpiX() const { return static_cast<int>(std::lround(kTwipsPerInch / tppX_)); }
+int PixelMapping::dpiY() const { return static_cast<int>(std::lround(kTwipsPerInch / tppY_)); }
+
+int PixelMapping::x(double twips) const { return toPixel(twips, tppX_); }
+int PixelMapping::y(double twips) const { return toPixel(twips, tppY_); }
 
 PixelRect PixelMapping::rect(const Rect& r) const {
     const PixelRect px{x(r.left), y(r.top), x(r.right), y(r.bottom)};
@@ -57,7 +65,7 @@ int PixelMapping::fontPixels(const Font& font) const {
     return std::max(1, toPixel(usablePoints(font.points) * kTwipsPerPoint, tppY_));
 }
 
-Twips PixelMapping::twipsX(int px) const { return toTwips(std::round(px * tppX_)); }
-Twips PixelMapping::twipsY(int px) const { return toTwips(std::round(px * tppY_)); }
+Twips PixelMapping::twipsX(double px) const { return toTwips(std::round(px * tppX_)); }
+Twips PixelMapping::twipsY(double px) const { return toTwips(std::round(px * tppY_)); }
 
 }  // namespace snakes::forms

@@ -83,6 +83,8 @@ void App::resize(forms::Twips width, forms::Twips height) {
     present(false);
 }
 
+forms::Rect App::boardFramePlace() const { return window_.fr1->bounds(); }
+
 void App::openOptions() {
     queue_.runHandler([this] { options_.load(); });
     present(false);
@@ -182,14 +184,24 @@ void App::exitOnInput() {
     startStamp_ = static_cast<float>(ports_.clock.secondsSinceMidnight());
 }
 
-void App::pointer(Pointer what, forms::Twips x, forms::Twips y) {
-    // While the password is asked for, the game window takes no input.
-    if (held_) return;
-    queue_.runHandler([&] { dispatchPointer(what, x, y); });
+void App::pointer(const forms::PointerReport& report) {
+    // The translator follows the buttons even while the window takes no
+    // input, so that a release after a password check is not taken for
+    // half of a new click.
+    const forms::MouseEvents events = mouse_.translate(report.action, report.button);
+    for (forms::MouseEvent e : events) raiseMouse(e, report.x, report.y);
+}
+
+void App::raiseMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y) {
+    // While the password is asked for, the game window takes no input. No
+    // control of the game window handles a button's release: it runs
+    // nothing, not even an empty handler.
+    if (held_ || what == forms::MouseEvent::Up) return;
+    queue_.runHandler([&] { dispatchMouse(what, x, y); });
     present(false);
 }
 
-void App::dispatchPointer(Pointer what, forms::Twips x, forms::Twips y) {
+void App::dispatchMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y) {
     forms::Control& target = window_.form.hitTest(x, y);
     // Coordinates relative to the control that receives the event.
     forms::Twips rx = x, ry = y;
@@ -198,16 +210,18 @@ void App::dispatchPointer(Pointer what, forms::Twips x, forms::Twips y) {
         ry -= c->top();
     }
     switch (what) {
-        case Pointer::Down:
+        case forms::MouseEvent::Down:
             if (target.onMouseDown && target.enabled()) target.onMouseDown(rx, ry);
             break;
-        case Pointer::Click:
+        case forms::MouseEvent::Up:
+            break;
+        case forms::MouseEvent::Click:
             target.click();
             break;
-        case Pointer::DoubleClick:
+        case forms::MouseEvent::DblClick:
             if (target.onDblClick && target.enabled()) target.onDblClick();
             break;
-        case Pointer::Move:
+        case forms::MouseEvent::Move:
             if (target.onMouseMove && target.enabled()) target.onMouseMove(rx, ry);
             break;
     }

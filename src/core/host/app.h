@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/pointer_input.h"
 #include "forms/timer_queue.h"
 #include "game/game.h"
 #include "game/match_state.h"
@@ -103,6 +104,10 @@ public:
     void startPreview(forms::Twips parentWidth, forms::Twips parentHeight);
     // Where the game window lies, in twips of the virtual desktop.
     const forms::Rect& windowPlace() const { return windowPlace_; }
+    // Where the board frame lies, in twips of the game window: the part of
+    // the window that is drawn in pixels of its own (the rest shows only
+    // the window's colour).
+    forms::Rect boardFramePlace() const;
     // The options run: the dialog is loaded, and its timer runs from now.
     void openOptions();
 
@@ -124,14 +129,16 @@ public:
     // True while a password check holds every timer.
     bool timersHeld() const { return held_; }
 
-    // Input from the front end, in twips of the game window. Each event goes
-    // to the topmost control under the pointer that takes mouse input
-    // (shapes and lines let it through) and runs that control's handler, if
-    // it has one; keys go to the window. While a password check is up the
-    // window takes no input at all.
-    enum class Pointer { Down, Click, DoubleClick, Move };
-    void pointer(Pointer what, forms::Twips x, forms::Twips y);
+    // The mouse as the front end's platform reports it, in twips of the game
+    // window; the form's events follow from it (forms::PointerTranslator),
+    // each raised in turn. Keys go to the window. While a password check is
+    // up the window takes no input at all.
+    void pointer(const forms::PointerReport& report);
     void keyDown(int key);
+    // Raises one mouse event of the form: it goes to the topmost control
+    // under the pointer that takes mouse input (shapes and lines let it
+    // through) and runs that control's handler, if it has one.
+    void raiseMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y);
 
     // The routine every input handler calls; also input of its own (a
     // request to close the window).
@@ -173,7 +180,7 @@ private:
     void wireInput();
     void load(bool previewMode);
     void exitOnInput();
-    void dispatchPointer(Pointer what, forms::Twips x, forms::Twips y);
+    void dispatchMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y);
     void end();
     // The forms whose timers run: the game window once loaded, and the
     // options dialog (its timer is off until the dialog loads).
@@ -194,6 +201,7 @@ private:
     Game game_;
 
     forms::TimerQueue queue_;
+    forms::PointerTranslator mouse_;
     forms::Rect windowPlace_{0, 0, 15360, 11520};
     bool windowLoaded_ = false;
     bool held_ = false;

@@ -96,12 +96,18 @@ bool BackdropWindow::event(QEvent* e) {
         case QEvent::MouseMove: {
             if (!onPointer) break;
             auto* m = static_cast<QMouseEvent*>(e);
-            const App::Pointer what = e->type() == QEvent::MouseButtonPress     ? App::Pointer::Down
-                                      : e->type() == QEvent::MouseButtonRelease ? App::Pointer::Click
-                                      : e->type() == QEvent::MouseButtonDblClick
-                                          ? App::Pointer::DoubleClick
-                                          : App::Pointer::Move;
-            onPointer(what, m->position());
+            // A window, unlike a widget, gets a double click's second press
+            // twice: as a press marked as making a double click, then as the
+            // double click itself. The double click alone stands for it.
+            if (e->type() == QEvent::MouseButtonPress &&
+                m->flags().testFlag(Qt::MouseEventCreatedDoubleClick))
+                return true;
+            const forms::PointerAction action =
+                e->type() == QEvent::MouseButtonPress         ? forms::PointerAction::Press
+                : e->type() == QEvent::MouseButtonRelease     ? forms::PointerAction::Release
+                : e->type() == QEvent::MouseButtonDblClick    ? forms::PointerAction::DoublePress
+                                                              : forms::PointerAction::Move;
+            onPointer(action, m->button(), m->position());
             return true;
         }
         case QEvent::KeyPress:

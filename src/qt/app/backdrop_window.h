@@ -28,8 +28,10 @@ public:
     void setColour(QColor colour);
     QColor colour() const { return colour_; }
 
-    // Where input over the backdrop goes, in this window's pixels.
-    std::function<void(App::Pointer, QPointF)> onPointer;
+    // Where the mouse over the backdrop goes, as Qt reports it, in this
+    // window's pixels; a double click's second press comes as a double
+    // press alone.
+    std::function<void(forms::PointerAction, Qt::MouseButton, QPointF)> onPointer;
     std::function<void(QKeyEvent&)> onKey;
     // Called when the window has changed size.
     std::function<void()> onResized;

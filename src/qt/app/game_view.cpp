@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
-#include <cmath>
 
 namespace snakes::qt {
 
-GameWidget::GameWidget(App& app, const PictureSet& pictures, TwipMapping mapping, bool takesInput,
-                       QWidget* parent)
+GameWidget::GameWidget(App& app, const PictureSet& pictures, forms::PixelMapping mapping,
+                       bool takesInput, QWidget* parent)
     : QWidget(parent),
       app_(app),
       pictures_(pictures),
@@ -37,9 +36,11 @@ void GameWidget::flushChanges(bool now) {
     const QTransform t = toWidget();
     for (const forms::Rect& r : form.dirty()) {
         if (design_)  // a scaled edge may touch one more pixel
-            region += t.mapRect(QRectF(mapping_.rect(r))).toAlignedRect().adjusted(-1, -1, 1, 1);
+            region += t.mapRect(QRectF(toQRect(mapping_.rect(r))))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
         else
-            region += mapping_.rect(r).translated(-place_.topLeft());
+            region += toQRect(mapping_.rect(r)).translated(-place_.topLeft());
     }
     region &= rect();
     form.clearDirty();
@@ -53,8 +54,8 @@ void GameWidget::showOver(BackdropWindow& backdrop) {
     backdrop_ = &backdrop;
     winId();
     windowHandle()->setParent(&backdrop);
-    backdrop.onPointer = [this](App::Pointer what, QPointF at) {
-        pointer(what, at - QPointF(place_.topLeft()));
+    backdrop.onPointer = [this](forms::PointerAction action, Qt::MouseButton button, QPointF at) {
+        pointer(action, button, at - QPointF(place_.topLeft()));
     };
     backdrop.onKey = [this](QKeyEvent& e) { key(e); };
     backdrop.onResized = [this] { placeView(); };
@@ -84,10 +85,9 @@ void GameWidget::placeView() {
 }
 
 void GameWidget::followFrame() {
-    const forms::Control& frame = *app_.window().fr1;
     const forms::Colour c = app_.window().form.root().backColour();
     backdrop_->setColour(QColor(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)));
-    const QRect framePixels = mapping_.rect(frame.bounds());
+    const QRect framePixels = toQRect(mapping_.rect(app_.boardFramePlace()));
     const QRect place =
         design_ ? view_.mapRect(QRectF(framePixels)).toAlignedRect() : framePixels;
     if (place == place_) return;
@@ -116,7 +116,8 @@ void GameWidget::paintEvent(QPaintEvent* event) {
                               std::min(kBandRows, changed.bottom() + 1 - top));
                 const QRect area =
                     back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
-                if (!area.isEmpty()) paintArea(painter, form, pictures_, mapping_.twips(area), mapping_);
+                if (!area.isEmpty())
+                    paintArea(painter, form, pictures_, mapping_.twips(toPixelRect(area)), mapping_);
             }
         }
     } else {
@@ -130,12 +131,24 @@ void GameWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-void GameWidget::pointer(App::Pointer what, QPointF at) {
+namespace {
+
+forms::MouseButton formButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return forms::MouseButton::Left;
+        case Qt::RightButton: return forms::MouseButton::Right;
+        case Qt::MiddleButton: return forms::MouseButton::Middle;
+        default: return forms::MouseButton::Other;
+    }
+}
+
+}  // namespace
+
+void GameWidget::pointer(forms::PointerAction action, Qt::MouseButton button, QPointF at) {
     if (!takesInput_) return;
     const QPointF inForm = toWidget().inverted().map(at);
-    const auto x = static_cast<forms::Twips>(std::lround(inForm.x() * mapping_.twipsPerPixelX()));
-    const auto y = static_cast<forms::Twips>(std::lround(inForm.y() * mapping_.twipsPerPixelY()));
-    app_.pointer(what, x, y);
+    app_.pointer({action, formButton(button), mapping_.twipsX(inForm.x()),
+                  mapping_.twipsY(inForm.y())});
     handled();
 }
 
@@ -143,12 +156,20 @@ void GameWidget::handled() {
     if (afterInput) afterInput();
 }
 
-void GameWidget::mousePressEvent(QMouseEvent* e) { pointer(App::Pointer::Down, e->position()); }
-void GameWidget::mouseReleaseEvent(QMouseEvent* e) { pointer(App::Pointer::Click, e->position()); }
-void GameWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    pointer(App::Pointer::DoubleClick, e->position());
+// A widget is told of a double click's second press by the double-click
+// event alone.
+void GameWidget::mousePressEvent(QMouseEvent* e) {
+    pointer(forms::PointerAction::Press, e->button(), e->position());
 }
-void GameWidget::mouseMoveEvent(QMouseEvent* e) { pointer(App::Pointer::Move, e->position()); }
+void GameWidget::mouseReleaseEvent(QMouseEvent* e) {
+    pointer(forms::PointerAction::Release, e->button(), e->position());
+}
+void GameWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    pointer(forms::PointerAction::DoublePress, e->button(), e->position());
+}
+void GameWidget::mouseMoveEvent(QMouseEvent* e) {
+    pointer(forms::PointerAction::Move, Qt::NoButton, e->position());
+}
 
 void GameWidget::key(QKeyEvent& e) {
     if (!takesInput_) return;
@@ -184,8 +205,7 @@ void GameWidget::resizeEvent(QResizeEvent*) {
     update();
     if (backdrop_) return;  // the frame's size, not the form's
     // The preview: the whole game window follows the host window's size.
-    app_.resize(static_cast<forms::Twips>(std::lround(width() * mapping_.twipsPerPixelX())),
-                static_cast<forms::Twips>(std::lround(height() * mapping_.twipsPerPixelY())));
+    app_.resize(mapping_.twipsX(width()), mapping_.twipsY(height()));
     handled();
 }
 

@@ -23,7 +23,7 @@ namespace snakes::qt {
 class GameWidget : public QWidget {
     Q_OBJECT
 public:
-    GameWidget(App& app, const PictureSet& pictures, TwipMapping mapping, bool takesInput,
+    GameWidget(App& app, const PictureSet& pictures, forms::PixelMapping mapping, bool takesInput,
                QWidget* parent = nullptr);
 
     // Turns what changed in the form into repaints; with now set, paints
@@ -67,8 +67,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // `at` in this widget's pixels.
-    void pointer(App::Pointer what, QPointF at);
+    // The mouse as Qt reports it, `at` in this widget's pixels.
+    void pointer(forms::PointerAction action, Qt::MouseButton button, QPointF at);
     void key(QKeyEvent& event);
     // A request to close the game window or its backdrop (WM_DELETE_WINDOW
     // from any program); the windows stay either way.
@@ -82,7 +82,7 @@ private:
 
     App& app_;
     const PictureSet& pictures_;
-    TwipMapping mapping_;
+    forms::PixelMapping mapping_;
     bool takesInput_;
     bool painted_ = false;
     BackdropWindow* backdrop_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -117,8 +116,7 @@ struct Runtime {
 // Everything a running game window needs on screen.
 struct Screen {
     Screen(Runtime& rt, bool takesInput)
-        : widget(rt.app, pictures, TwipMapping(rt.desktop.twipsPerPixel, rt.desktop.twipsPerPixel),
-                 takesInput),
+        : widget(rt.app, pictures, rt.desktop.mapping, takesInput),
           driver(rt.clock, rt.app) {
         rt.display.gameWindow = &widget;
         widget.afterInput = [this] { driver.reschedule(); };
@@ -187,11 +185,8 @@ public:
                           Qt::X11BypassWindowManagerHint);
         backdrop.setTitle(QString::fromStdString(rt.app.window().form.root().caption()));
         // Where the core put the window, in pixels of the virtual desktop.
-        const forms::Rect& place = rt.app.windowPlace();
-        const auto px = [&rt](forms::Twips t) {
-            return static_cast<int>(std::lround(t / rt.desktop.twipsPerPixel));
-        };
-        backdrop.setGeometry(px(place.left), px(place.top), px(place.width()), px(place.height()));
+        const QRect place = toQRect(rt.desktop.mapping.rect(rt.app.windowPlace()));
+        backdrop.setGeometry(place);
 
         // Nothing reaches other windows while the saver runs, and nothing
         // covers it. The grabs are taken once the window is on screen and
@@ -264,9 +259,8 @@ private:
         if (preview) {
             // The preview keeps the game window's own layout, unscaled, and
             // is the whole game window.
-            const double tpp = rt.desktop.twipsPerPixel;
-            rt.app.startPreview(static_cast<forms::Twips>(std::lround(size->width() * tpp)),
-                                static_cast<forms::Twips>(std::lround(size->height() * tpp)));
+            const forms::PixelMapping& map = rt.desktop.mapping;
+            rt.app.startPreview(map.twipsX(size->width()), map.twipsY(size->height()));
             w.winId();
             w.windowHandle()->setParent(host);
             w.setGeometry(0, 0, size->width(), size->height());

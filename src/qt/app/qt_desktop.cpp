@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 #include <system_error>
@@ -19,25 +18,26 @@ namespace snakes::qt {
 
 ScreenMetrics QtDesktop::screen() const {
     ScreenMetrics m;
-    const int tpp = static_cast<int>(std::lround(twipsPerPixel));
-    m.twipsPerPixelX = m.twipsPerPixelY = tpp;
-    auto twips = [tpp](const QRect& r) {
-        return forms::Rect{r.left() * tpp, r.top() * tpp, (r.left() + r.width()) * tpp,
-                           (r.top() + r.height()) * tpp};
+    m.twipsPerPixelX = mapping.wholeTwipsPerPixelX();
+    m.twipsPerPixelY = mapping.wholeTwipsPerPixelY();
+    // Each edge on its own, as the mapping takes pixels to twips.
+    auto twips = [this](const QRect& r) {
+        return forms::Rect{mapping.twipsX(r.left()), mapping.twipsY(r.top()),
+                           mapping.twipsX(r.left() + r.width()), mapping.twipsY(r.top() + r.height())};
     };
     if (hosted) {
         const QSize design = hostedDesign();
         m.monitors = 1;
         m.virtualScreen = twips(QRect(QPoint(0, 0), design));
-        m.primaryWidth = design.width() * tpp;
-        m.primaryHeight = design.height() * tpp;
+        m.primaryWidth = mapping.twipsX(design.width());
+        m.primaryHeight = mapping.twipsY(design.height());
         return m;
     }
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return m;
     m.monitors = static_cast<int>(QGuiApplication::screens().size());
-    m.primaryWidth = primary->geometry().width() * tpp;
-    m.primaryHeight = primary->geometry().height() * tpp;
+    m.primaryWidth = mapping.twipsX(primary->geometry().width());
+    m.primaryHeight = mapping.twipsY(primary->geometry().height());
     m.virtualScreen = twips(primary->virtualGeometry());
     return m;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "forms/pixel_mapping.h"
 #include "ports.h"
 
 namespace snakes::qt {
@@ -46,7 +47,8 @@ public:
     bool hosted = false;
     // The game window's size in pixels when hosted: the primary screen's.
     QSize hostedDesign() const;
-    double twipsPerPixel = 15;
+    // The screen's twips and pixels.
+    forms::PixelMapping mapping;
 
 private:
     bool cursorHidden_ = false;

@@ -23,7 +23,6 @@ namespace snakes::qt {
 
 using forms::Colour;
 using forms::FillStyle;
-using forms::ShapeKind;
 using forms::Twips;
 
 namespace {
@@ -36,11 +35,6 @@ constexpr int kUnclipped = 1 << 24;
 // The average character of the classic dialog face, in ems; measured on its
 // regular weight.
 constexpr double kClassicAverageWidth = 0.45;
-
-int toPixel(double twips, double tpp) {
-    constexpr double kFar = 1 << 30;
-    return static_cast<int>(std::clamp(std::floor(twips / tpp + 0.5), -kFar, kFar));
-}
 
 QColor qColour(Colour c) { return QColor(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)); }
 
@@ -82,36 +76,28 @@ TextCaches& textCaches() {
     return caches;
 }
 
-bool isOval(ShapeKind k) { return k == ShapeKind::Oval || k == ShapeKind::Circle; }
-bool isRounded(ShapeKind k) {
-    return k == ShapeKind::RoundedRectangle || k == ShapeKind::RoundedSquare;
-}
-bool isSquare(ShapeKind k) {
-    return k == ShapeKind::Square || k == ShapeKind::Circle || k == ShapeKind::RoundedSquare;
-}
-
 }  // namespace
 
-// ---- TwipMapping ---------------------------------------------------------------
+// ---- Pixel rectangles ----------------------------------------------------------
 
-QRect TwipMapping::rect(const forms::Rect& r) const {
-    const forms::PixelRect px = map_.rect(r);
-    if (px.empty()) return {};
-    return QRect(px.left, px.top, px.right - px.left, px.bottom - px.top);
+QRect toQRect(const forms::PixelRect& r) {
+    if (r.empty()) return {};
+    return QRect(r.left, r.top, r.width(), r.height());
 }
 
-forms::Rect TwipMapping::twips(const QRect& px) const {
-    if (px.isEmpty()) return {};
-    return map_.twips({px.left(), px.top(), px.left() + px.width(), px.top() + px.height()});
+forms::PixelRect toPixelRect(const QRect& r) {
+    if (r.isEmpty()) return {};
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-QSize TwipMapping::size(const forms::Form& form) const {
-    return QSize(std::max(0, x(form.root().width())), std::max(0, y(form.root().height())));
+QSize formPixelSize(const forms::Form& form, const forms::PixelMapping& mapping) {
+    return QSize(std::max(0, mapping.x(form.root().width())),
+                 std::max(0, mapping.y(form.root().height())));
 }
 
 // ---- QtCanvas ------------------------------------------------------------------
 
-QtCanvas::QtCanvas(QPainter& painter, const PictureSet& pictures, TwipMapping mapping)
+QtCanvas::QtCanvas(QPainter& painter, const PictureSet& pictures, forms::PixelMapping mapping)
     : p_(painter),
       pictures_(pictures),
       map_(mapping),
@@ -119,65 +105,41 @@ QtCanvas::QtCanvas(QPainter& painter, const PictureSet& pictures, TwipMapping ma
     p_.setBackgroundMode(Qt::TransparentMode);
 }
 
-void QtCanvas::setClip(const forms::Rect& r) {
-    clip_ = map_.rect(r);
+void QtCanvas::setClip(const forms::PixelRect& r) {
+    clip_ = toQRect(r);
     p_.setClipRect(clip_);
 }
 
-void QtCanvas::fillRect(const forms::Rect& r, Colour c) {
-    // Cut to the clip first: the painter would, but only after it has
-    // planned the work for the whole rectangle.
-    const QRect box = map_.rect(r).intersected(clip_);
-    if (!box.isEmpty()) p_.fillRect(box, qColour(c));
-}
+void QtCanvas::fillRect(const forms::PixelRect& r, Colour c) { p_.fillRect(toQRect(r), qColour(c)); }
 
-void QtCanvas::drawShape(const forms::Rect& r, const forms::ShapeStyle& style) {
-    // Squares and circles take the smaller side, centred in the bounds.
-    QRect box;
-    if (isSquare(style.kind)) {
-        const double side = std::min(r.width(), r.height());
-        const double left = r.left + (r.width() - side) / 2.0;
-        const double top = r.top + (r.height() - side) / 2.0;
-        const int l = toPixel(left, map_.twipsPerPixelX());
-        const int t = toPixel(top, map_.twipsPerPixelY());
-        box = QRect(l, t, toPixel(left + side, map_.twipsPerPixelX()) - l,
-                    toPixel(top + side, map_.twipsPerPixelY()) - t);
-    } else {
-        box = map_.rect(r);
-    }
-    if (box.width() <= 0 || box.height() <= 0) return;
-
-    // The border lies inside the bounds; it can fill the shape but no more.
-    const int border = style.border ? std::clamp(style.borderWidth, 0,
-                                                 (std::min(box.width(), box.height()) + 1) / 2)
-                                    : 0;
+void QtCanvas::drawShape(const forms::ShapePixels& shape, const forms::ShapeStyle& style) {
+    const QRect box = toQRect(shape.box);
+    if (box.isEmpty()) return;
+    const int border = shape.border;
     const QBrush brush = fillBrush(style);
     const QColor borderColour = qColour(style.borderColour);
 
-    if (!isOval(style.kind) && !isRounded(style.kind)) {
+    if (shape.outline == forms::Outline::Box) {
         p_.setRenderHint(QPainter::Antialiasing, false);
         if (brush.style() != Qt::NoBrush) p_.fillRect(box, brush);
-        if (border > 0) {
-            const int w = box.width(), h = box.height();
-            p_.fillRect(QRect(box.left(), box.top(), w, border), borderColour);
-            p_.fillRect(QRect(box.left(), box.bottom() - border + 1, w, border), borderColour);
-            p_.fillRect(QRect(box.left(), box.top(), border, h), borderColour);
-            p_.fillRect(QRect(box.right() - border + 1, box.top(), border, h), borderColour);
-        }
+        if (border > 0)
+            for (const forms::PixelRect& strip : shape.borderStrips)
+                p_.fillRect(toQRect(strip), borderColour);
         return;
     }
 
     p_.setRenderHint(QPainter::Antialiasing, true);
-    // The fill reaches the middle of the border ring, so the ring covers the
-    // fill's soft edge and no background shows between them.
+    // The pen is centred on its path: the fill reaches the middle of the
+    // border ring, so the ring covers the fill's soft edge and no background
+    // shows between them.
     const double half = border / 2.0;
     const QRectF path = QRectF(box).adjusted(half, half, -half, -half);
-    const double radius = isRounded(style.kind) ? std::min(box.width(), box.height()) / 6.0 : 0.0;
+    const double corner = std::max(0.0, shape.cornerRadius - half);
     auto draw = [&](const QRectF& area) {
-        if (isOval(style.kind))
+        if (shape.outline == forms::Outline::Oval)
             p_.drawEllipse(area);
         else
-            p_.drawRoundedRect(area, std::max(0.0, radius - half), std::max(0.0, radius - half));
+            p_.drawRoundedRect(area, corner, corner);
     };
     if (brush.style() != Qt::NoBrush) {
         // Hatch lines are drawn crisp: smoothing a patterned fill costs
@@ -195,21 +157,12 @@ void QtCanvas::drawShape(const forms::Rect& r, const forms::ShapeStyle& style) {
     }
 }
 
-void QtCanvas::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Colour c, int widthPx) {
-    const int width = std::max(1, widthPx);
+void QtCanvas::drawLine(const forms::LinePixels& line, Colour c) {
     // Through the middle of the end pixels.
-    const QPointF a(map_.x(x1) + 0.5, map_.y(y1) + 0.5);
-    const QPointF b(map_.x(x2) + 0.5, map_.y(y2) + 0.5);
-    // A line wholly outside the area being painted costs nothing.
-    const int reach = width / 2 + 2;
-    const QRect extent = QRect(QPoint(static_cast<int>(std::min(a.x(), b.x())),
-                                      static_cast<int>(std::min(a.y(), b.y()))),
-                               QPoint(static_cast<int>(std::max(a.x(), b.x())),
-                                      static_cast<int>(std::max(a.y(), b.y()))))
-                             .adjusted(-reach, -reach, reach, reach);
-    if (!extent.intersects(clip_)) return;
+    const QPointF a(line.x1 + 0.5, line.y1 + 0.5);
+    const QPointF b(line.x2 + 0.5, line.y2 + 0.5);
     p_.setRenderHint(QPainter::Antialiasing, true);
-    p_.setPen(QPen(qColour(c), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.setPen(QPen(qColour(c), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p_.drawLine(a, b);
 }
 
@@ -239,9 +192,9 @@ QFont QtCanvas::font(const forms::Font& f) const {
     return fonts.emplace(key, font).first->second;
 }
 
-void QtCanvas::drawText(const forms::Rect& r, std::string_view text,
+void QtCanvas::drawText(const forms::PixelRect& r, std::string_view text,
                         const forms::TextStyle& style) {
-    const QRect box = map_.rect(r);
+    const QRect box = toQRect(r);
     if (box.isEmpty() || text.empty()) return;
     const QFont face = style.font ? font(*style.font) : font(forms::Font{});
     const QStaticText& laid = layout(text, face, box.width(), style);
@@ -290,8 +243,8 @@ const QStaticText& QtCanvas::layout(std::string_view text, const QFont& face, in
     return laidOut.emplace(std::move(key), std::move(laid)).first->second;
 }
 
-void QtCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
-    const QRect box = map_.rect(r);
+void QtCanvas::drawImage(const forms::PixelRect& r, int picture, bool stretch) {
+    const QRect box = toQRect(r);
     if (box.isEmpty()) return;
     if (stretch) {
         // Scaled once to the size it is drawn at, then drawn unscaled.
@@ -310,38 +263,37 @@ void QtCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
 // ---- Whole forms and dirty regions -------------------------------------------
 
 void paintArea(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
-               const forms::Rect& area, const TwipMapping& mapping) {
+               const forms::Rect& area, const forms::PixelMapping& mapping) {
     QtCanvas canvas(painter, pictures, mapping);
-    forms::paintForm(form, canvas, area);
+    forms::paintForm(form, canvas, area, mapping);
 }
 
 void paintPart(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
-               QPoint origin, const QRegion& region, const TwipMapping& mapping) {
+               QPoint origin, const QRegion& region, const forms::PixelMapping& mapping) {
     painter.save();
     painter.translate(-origin);
     for (const QRect& r : region)
-        paintArea(painter, form, pictures, mapping.twips(r.translated(origin)), mapping);
+        paintArea(painter, form, pictures, mapping.twips(toPixelRect(r.translated(origin))),
+                  mapping);
     painter.restore();
 }
 
 QImage renderForm(const forms::Form& form, const PictureSet& pictures, QSize pixels,
-                  double twipsPerPixelX, double twipsPerPixelY) {
+                  const forms::PixelMapping& mapping) {
     if (pixels.isEmpty() || pixels.width() > kLargestImageSide ||
         pixels.height() > kLargestImageSide)
         return {};
     QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::black);
-    const TwipMapping mapping(twipsPerPixelX, twipsPerPixelY);
     QPainter painter(&image);
-    paintArea(painter, form, pictures, mapping.twips(image.rect()), mapping);
+    paintArea(painter, form, pictures, mapping.twips(toPixelRect(image.rect())), mapping);
     return image;
 }
 
 void paintDirty(QImage& image, const forms::Form& form, const PictureSet& pictures,
-                std::span<const forms::Rect> areas, double twipsPerPixelX, double twipsPerPixelY) {
+                std::span<const forms::Rect> areas, const forms::PixelMapping& mapping) {
     if (image.isNull() || areas.empty()) return;
-    const TwipMapping mapping(twipsPerPixelX, twipsPerPixelY);
     QPainter painter(&image);
     for (const forms::Rect& area : areas)
         if (!area.empty()) paintArea(painter, form, pictures, area, mapping);

@@ -119,7 +119,7 @@ private:
 // mouse.
 class PaintedControl final : public QWidget {
 public:
-    PaintedControl(const Control& control, const PictureSet& pictures, const TwipMapping& mapping,
+    PaintedControl(const Control& control, const PictureSet& pictures, const forms::PixelMapping& mapping,
                    QWidget* parent)
         : QWidget(parent), control_(control), pictures_(pictures), mapping_(mapping) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -130,13 +130,13 @@ protected:
         QPainter painter(this);
         painter.translate(-pos());
         QtCanvas canvas(painter, pictures_, mapping_);
-        forms::paintControl(control_, canvas);
+        forms::paintControl(control_, canvas, mapping_);
     }
 
 private:
     const Control& control_;
     const PictureSet& pictures_;
-    const TwipMapping& mapping_;
+    const forms::PixelMapping& mapping_;
 };
 
 }  // namespace
@@ -357,14 +357,14 @@ void FormSurface::refresh(Entry& e) {
     Control& c = *e.control;
     QWidget* w = e.widget;
     if (dynamic_cast<PaintedControl*>(w)) {
-        const QRect area = mapping_.rect(c.screenBounds());
+        const QRect area = toQRect(mapping_.rect(c.screenBounds()));
         if (w->geometry() != area) w->setGeometry(area);
         if (w->isHidden() == c.visible()) w->setVisible(c.visible());
         w->update();
         refreshing_ = was;
         return;
     }
-    const QRect box = mapping_.rect(c.bounds());
+    const QRect box = toQRect(mapping_.rect(c.bounds()));
     if (w->geometry() != box) w->setGeometry(box);
     fitFont(e, box);
     refreshColours(c);

@@ -44,7 +44,7 @@ public:
 
     // The widget that shows a control; null for timers and folder lists.
     QWidget* widgetFor(const forms::Control& control) const;
-    QSize clientSize() const { return mapping_.size(form_); }
+    QSize clientSize() const { return formPixelSize(form_, mapping_); }
 
     // Every widget from its control: place, text, selection, value, colours,
     // font, visibility and enabled state.
@@ -83,7 +83,7 @@ private:
 
     forms::Form& form_;
     const PictureSet& pictures_;
-    TwipMapping mapping_;
+    forms::PixelMapping mapping_;
     QStyle* style_;
     std::unique_ptr<forms::TextMeasure> measure_;
     std::vector<Entry> entries_;

@@ -10,10 +10,46 @@ namespace snakes::win32 {
 
 namespace {
 constexpr wchar_t kClassName[] = L"SnakesLaddersGame";
+
+// What each mouse message reports, of which button. The class asks for
+// double clicks (CS_DBLCLKS): a double click's second press comes as
+// WM_xBUTTONDBLCLK in place of WM_xBUTTONDOWN.
+struct MouseMessage {
+    UINT message;
+    forms::PointerAction action;
+    forms::MouseButton button;
+};
+constexpr MouseMessage kMouseMessages[] = {
+    {WM_LBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Left},
+    {WM_RBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Right},
+    {WM_MBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Middle},
+    {WM_XBUTTONDOWN, forms::PointerAction::Press, forms::MouseButton::Other},
+    {WM_LBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Left},
+    {WM_RBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Right},
+    {WM_MBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Middle},
+    {WM_XBUTTONDBLCLK, forms::PointerAction::DoublePress, forms::MouseButton::Other},
+    {WM_LBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Left},
+    {WM_RBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Right},
+    {WM_MBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Middle},
+    {WM_XBUTTONUP, forms::PointerAction::Release, forms::MouseButton::Other},
+    {WM_MOUSEMOVE, forms::PointerAction::Move, forms::MouseButton::Left},
+};
+
+const MouseMessage* mouseMessage(UINT message) {
+    for (const MouseMessage& m : kMouseMessages)
+        if (m.message == message) return &m;
+    return nullptr;
+}
+
+// The side buttons' messages are answered TRUE, so that the system sends
+// no application command for them.
+bool isSideButton(UINT message) {
+    return message == WM_XBUTTONDOWN || message == WM_XBUTTONDBLCLK || message == WM_XBUTTONUP;
+}
 }  // namespace
 
 GameWindow::GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
-                       TwipMap map, bool takesInput)
+                       forms::PixelMapping map, bool takesInput)
     : app_(app), loop_(loop), buffer_(pictures, fonts, map), takesInput_(takesInput) {}
 
 GameWindow::~GameWindow() {
@@ -34,7 +70,7 @@ void GameWindow::followForm() {
                                          forms::blueOf(colour)));
         if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
     }
-    RECT place = buffer_.map().rect(app_.window().fr1->bounds());
+    RECT place = toRECT(buffer_.map().rect(app_.boardFramePlace()));
     const RECT window{0, 0, client_.cx, client_.cy};
     if (!IntersectRect(&place, &place, &window)) place = RECT{};
     if (EqualRect(&place, &buffer_.place())) return;
@@ -90,21 +126,25 @@ void GameWindow::present(bool now) {
     if (now && hwnd_) UpdateWindow(hwnd_);
 }
 
-void GameWindow::pointer(App::Pointer what, LPARAM lp) {
+void GameWindow::pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp) {
     if (!takesInput_) return;
-    const TwipMap& map = buffer_.map();
-    app_.pointer(what, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp)));
+    const forms::PixelMapping& map = buffer_.map();
+    app_.pointer({action, button, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp))});
     loop_.arm();
 }
 
 LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (const MouseMessage* m = mouseMessage(msg)) {
+        pointer(m->action, m->button, lp);
+        return isSideButton(msg) ? TRUE : 0;
+    }
     switch (msg) {
         case WM_ERASEBKGND: fillBackdrop(reinterpret_cast<HDC>(wp)); return 1;
         case WM_PAINT: buffer_.paint(hwnd_); return 0;
         case WM_SIZE: {
             const int w = LOWORD(lp), h = HIWORD(lp);
             if (w <= 0 || h <= 0) return 0;
-            const TwipMap& map = buffer_.map();
+            const forms::PixelMapping& map = buffer_.map();
             client_ = SIZE{w, h};
             app_.resize(map.twipsX(w), map.twipsY(h));
             followForm();
@@ -125,15 +165,6 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
                 loop_.arm();
             }
             return 0;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: pointer(App::Pointer::Down, lp); return 0;
-        case WM_LBUTTONUP: pointer(App::Pointer::Click, lp); return 0;
-        case WM_LBUTTONDBLCLK:
-            pointer(App::Pointer::Down, lp);
-            pointer(App::Pointer::DoubleClick, lp);
-            return 0;
-        case WM_MOUSEMOVE: pointer(App::Pointer::Move, lp); return 0;
         case WM_CLOSE:
             // The full-screen run ends only through its exit on input: a
             // request to close (from another program, say) goes the same

@@ -21,7 +21,7 @@ namespace snakes::win32 {
 class GameWindow {
 public:
     // takesInput: the full-screen run forwards input; the preview does not.
-    GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts, TwipMap map,
+    GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map,
                bool takesInput);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -41,7 +41,8 @@ private:
     template <class T>
     friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
-    void pointer(App::Pointer what, LPARAM lp);
+    // The mouse as a window message reports it.
+    void pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp);
     // Follows the form's colour and the frame's place (the game start moves
     // the frame): the backdrop brush, and the buffer over the frame's pixels
     // within the window.

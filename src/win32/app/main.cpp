@@ -94,7 +94,7 @@ public:
         Runtime rt;
         PictureSet pictures;
         FontCache fonts;
-        OptionsWindow window(rt.app, rt.loop, pictures, fonts, rt.desktop.twipMap());
+        OptionsWindow window(rt.app, rt.loop, pictures, fonts, rt.desktop.pixelMapping());
         rt.display.options = &window;
         rt.app.openOptions();
         if (!window.create()) return 1;
@@ -109,7 +109,7 @@ public:
         Runtime rt;
         PictureSet pictures;
         FontCache fonts;
-        const TwipMap& map = rt.desktop.twipMap();
+        const forms::PixelMapping& map = rt.desktop.pixelMapping();
         GameView window(rt.app, rt.loop, pictures, fonts, map, true);
         rt.display.game = &window;
         // The load: settings, password setting, running flag, cursor, first
@@ -154,7 +154,7 @@ public:
         Runtime rt;
         PictureSet pictures;
         FontCache fonts;
-        const TwipMap& map = rt.desktop.twipMap();
+        const forms::PixelMapping& map = rt.desktop.pixelMapping();
         RECT client{};
         GetClientRect(parent, &client);
         GameView window(rt.app, rt.loop, pictures, fonts, map, false);

@@ -92,17 +92,17 @@ std::filesystem::path modulePath() {
     return std::filesystem::path(full);
 }
 
-TwipMap screenTwipMap() {
+forms::PixelMapping screenPixelMapping() {
     HDC screen = GetDC(nullptr);
     const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
     const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return TwipMap::forDpi(dpiX, dpiY);
+    return forms::PixelMapping::forDpi(dpiX, dpiY);
 }
 
 }  // namespace
 
-WinDesktop::WinDesktop() : exe_(modulePath()), map_(screenTwipMap()) {}
+WinDesktop::WinDesktop() : exe_(modulePath()), map_(screenPixelMapping()) {}
 
 ScreenMetrics WinDesktop::screen() const {
     ScreenMetrics m;
@@ -114,8 +114,8 @@ ScreenMetrics WinDesktop::screen() const {
     m.virtualScreen = forms::Rect{map_.twipsX(left), map_.twipsY(top),
                                   map_.twipsX(left + GetSystemMetrics(SM_CXVIRTUALSCREEN)),
                                   map_.twipsY(top + GetSystemMetrics(SM_CYVIRTUALSCREEN))};
-    m.twipsPerPixelX = static_cast<int>(std::lround(map_.tppX()));
-    m.twipsPerPixelY = static_cast<int>(std::lround(map_.tppY()));
+    m.twipsPerPixelX = map_.wholeTwipsPerPixelX();
+    m.twipsPerPixelY = map_.wholeTwipsPerPixelY();
     return m;
 }
 

@@ -58,7 +58,7 @@ public:
     bool topLevelWindowCaptioned(const std::string& caption) const override;
 
     // The screen's density as twips per pixel.
-    const TwipMap& twipMap() const { return map_; }
+    const forms::PixelMapping& pixelMapping() const { return map_; }
     // The window that owns the password dialog.
     HWND passwordOwner = nullptr;
     // Called around a password check (true before, false after).
@@ -67,7 +67,7 @@ public:
 private:
     std::filesystem::path exe_;
     HANDLE instance_ = nullptr;
-    TwipMap map_;
+    forms::PixelMapping map_;
 };
 
 }  // namespace snakes::win32

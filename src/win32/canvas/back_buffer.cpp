@@ -54,13 +54,13 @@ void BackBuffer::cover(const forms::Form& form, const RECT& place) {
     // Black outside the form, then the whole place.
     const RECT all{0, 0, width, height};
     FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    paintArea(dc_, form, pictures_, fonts_, map_.twips(place_), map_, overrides_,
+    paintArea(dc_, form, pictures_, fonts_, map_.twips(toPixelRect(place_)), map_, overrides_,
               POINT{place_.left, place_.top});
 }
 
 bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd, bool erase) {
     if (form.dirty().empty()) return false;
-    const forms::Rect covered = bitmap_ ? map_.twips(place_) : forms::Rect{};
+    const forms::Rect covered = bitmap_ ? map_.twips(toPixelRect(place_)) : forms::Rect{};
     for (const forms::Rect& area : form.dirty()) {
         if (area.empty()) continue;
         const forms::Rect inside = area.intersected(covered);
@@ -68,7 +68,7 @@ bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd, bool erase) {
             paintArea(dc_, form, pictures_, fonts_, inside, map_, overrides_,
                       POINT{place_.left, place_.top});
         if (hwnd) {
-            RECT px = map_.rect(area);
+            RECT px = toRECT(map_.rect(area));
             // A line's round ends may reach a pixel past the area.
             InflateRect(&px, 1, 1);
             InvalidateRect(hwnd, &px, erase ? TRUE : FALSE);

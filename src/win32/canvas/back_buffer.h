@@ -19,15 +19,15 @@ namespace snakes::win32 {
 
 class BackBuffer {
 public:
-    BackBuffer(const PictureSet& pictures, FontCache& fonts, TwipMap map)
+    BackBuffer(const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map)
         : pictures_(pictures), fonts_(fonts), map_(map) {}
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
     ~BackBuffer();
 
-    const TwipMap& map() const { return map_; }
+    const forms::PixelMapping& map() const { return map_; }
     // A new density; the next cover() or resize() paints at it.
-    void setMap(TwipMap map) { map_ = map; }
+    void setMap(forms::PixelMapping map) { map_ = map; }
     // Fonts that stand in for controls' own when painting (borrowed).
     void setFontOverrides(const FontOverrides* overrides) { overrides_ = overrides; }
     // Makes the picture cover place (pixels of the form) and paints that
@@ -56,7 +56,7 @@ private:
 
     const PictureSet& pictures_;
     FontCache& fonts_;
-    TwipMap map_;
+    forms::PixelMapping map_;
     const FontOverrides* overrides_ = nullptr;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;

@@ -12,28 +12,13 @@ namespace snakes::win32 {
 
 using forms::Colour;
 using forms::FillStyle;
-using forms::ShapeKind;
 using forms::Twips;
 
 namespace {
 
-
-int toPixel(double twips, double tpp) {
-    constexpr double kFar = 1 << 30;
-    return static_cast<int>(std::clamp(std::floor(twips / tpp + 0.5), -kFar, kFar));
-}
-
 COLORREF colorRef(Colour c) {
     // Both pack red in the low byte.
     return RGB(forms::redOf(c), forms::greenOf(c), forms::blueOf(c));
-}
-
-bool isOval(ShapeKind k) { return k == ShapeKind::Oval || k == ShapeKind::Circle; }
-bool isRounded(ShapeKind k) {
-    return k == ShapeKind::RoundedRectangle || k == ShapeKind::RoundedSquare;
-}
-bool isSquare(ShapeKind k) {
-    return k == ShapeKind::Square || k == ShapeKind::Circle || k == ShapeKind::RoundedSquare;
 }
 
 // The brush of a fill: solid, none (null), or one of the six hatches in the
@@ -59,8 +44,6 @@ bool sameFace(const std::wstring& a, const std::wstring& b) {
 }
 
 }  // namespace
-
-// ---- TwipMap ------------------------------------------------------------------
 
 // ---- FontCache -----------------------------------------------------------------
 
@@ -224,7 +207,7 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
 
 // ---- GdiCanvas -----------------------------------------------------------------
 
-GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, TwipMap map,
+GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map,
                      const FontOverrides* overrides, POINT origin)
     : dc_(dc),
       pictures_(pictures),
@@ -261,8 +244,8 @@ void GdiCanvas::restoreClip() {
     DeleteObject(rgn);
 }
 
-void GdiCanvas::setClip(const forms::Rect& r) {
-    clip_ = map_.rect(r);
+void GdiCanvas::setClip(const forms::PixelRect& r) {
+    clip_ = toRECT(r);
     clipped_ = true;
     restoreClip();
 }
@@ -274,45 +257,20 @@ void GdiCanvas::fillPixels(const RECT& r, COLORREF c) {
     ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
 }
 
-void GdiCanvas::fillRect(const forms::Rect& r, Colour c) {
-    RECT box = map_.rect(r);
-    if (clipped_ && !IntersectRect(&box, &box, &clip_)) return;
-    fillPixels(box, colorRef(c));
-}
+void GdiCanvas::fillRect(const forms::PixelRect& r, Colour c) { fillPixels(toRECT(r), colorRef(c)); }
 
-void GdiCanvas::drawShape(const forms::Rect& r, const forms::ShapeStyle& style) {
-    // Squares and circles take the smaller side, centred in the bounds.
-    RECT box;
-    if (isSquare(style.kind)) {
-        const double side = std::min(r.width(), r.height());
-        const double left = r.left + (r.width() - side) / 2.0;
-        const double top = r.top + (r.height() - side) / 2.0;
-        box = RECT{toPixel(left, map_.tppX()), toPixel(top, map_.tppY()),
-                   toPixel(left + side, map_.tppX()), toPixel(top + side, map_.tppY())};
-    } else {
-        box = map_.rect(r);
-    }
-    const int w = box.right - box.left, h = box.bottom - box.top;
-    if (w <= 0 || h <= 0) return;
-    if (clipped_) {
-        RECT seen;
-        if (!IntersectRect(&seen, &box, &clip_)) return;
-    }
-
-    // The border lies inside the bounds; it can fill the shape but no more.
-    const int border =
-        style.border ? std::clamp(style.borderWidth, 0, (std::min(w, h) + 1) / 2) : 0;
+void GdiCanvas::drawShape(const forms::ShapePixels& shape, const forms::ShapeStyle& style) {
+    const RECT box = toRECT(shape.box);
+    if (shape.box.empty()) return;
+    const int border = shape.border;
     const COLORREF borderColour = colorRef(style.borderColour);
     HBRUSH brush = fillBrush(style);
 
-    if (!isOval(style.kind) && !isRounded(style.kind)) {
+    if (shape.outline == forms::Outline::Box) {
         if (brush) FillRect(dc_, &box, brush);
-        if (border > 0) {
-            fillPixels(RECT{box.left, box.top, box.right, box.top + border}, borderColour);
-            fillPixels(RECT{box.left, box.bottom - border, box.right, box.bottom}, borderColour);
-            fillPixels(RECT{box.left, box.top, box.left + border, box.bottom}, borderColour);
-            fillPixels(RECT{box.right - border, box.top, box.right, box.bottom}, borderColour);
-        }
+        if (border > 0)
+            for (const forms::PixelRect& strip : shape.borderStrips)
+                fillPixels(toRECT(strip), borderColour);
     } else {
         HPEN pen = border > 0 ? CreatePen(PS_INSIDEFRAME, border, borderColour) : nullptr;
         HGDIOBJ oldPen = SelectObject(dc_, pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
@@ -320,10 +278,11 @@ void GdiCanvas::drawShape(const forms::Rect& r, const forms::ShapeStyle& style) 
             SelectObject(dc_, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
         // Without a pen GDI leaves out the right and bottom edge: add them.
         const int grow = pen ? 0 : 1;
-        if (isOval(style.kind)) {
+        if (shape.outline == forms::Outline::Oval) {
             Ellipse(dc_, box.left, box.top, box.right + grow, box.bottom + grow);
         } else {
-            const int round = std::max(1, std::min(w, h) / 3);
+            // GDI takes the corners' ellipse in whole pixels.
+            const int round = std::max(1, static_cast<int>(2 * shape.cornerRadius));
             RoundRect(dc_, box.left, box.top, box.right + grow, box.bottom + grow, round, round);
         }
         SelectObject(dc_, oldBrush);
@@ -333,33 +292,25 @@ void GdiCanvas::drawShape(const forms::Rect& r, const forms::ShapeStyle& style) 
     if (brush) DeleteObject(brush);
 }
 
-void GdiCanvas::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Colour c, int widthPx) {
-    const int width = std::max(1, widthPx);
-    const int ax = map_.x(x1), ay = map_.y(y1), bx = map_.x(x2), by = map_.y(y2);
-    if (clipped_) {
-        const int reach = width / 2 + 2;
-        const RECT extent{std::min(ax, bx) - reach, std::min(ay, by) - reach,
-                          std::max(ax, bx) + reach, std::max(ay, by) + reach};
-        RECT seen;
-        if (!IntersectRect(&seen, &extent, &clip_)) return;
-    }
+void GdiCanvas::drawLine(const forms::LinePixels& line, Colour c) {
     LOGBRUSH lb{BS_SOLID, colorRef(c), 0};
-    HPEN pen = width == 1 ? CreatePen(PS_SOLID, 1, colorRef(c))
-                          : ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
-                                         static_cast<DWORD>(width), &lb, 0, nullptr);
+    HPEN pen = line.width == 1
+                   ? CreatePen(PS_SOLID, 1, colorRef(c))
+                   : ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                  static_cast<DWORD>(line.width), &lb, 0, nullptr);
     HGDIOBJ old = SelectObject(dc_, pen);
-    MoveToEx(dc_, ax, ay, nullptr);
-    LineTo(dc_, bx, by);
+    MoveToEx(dc_, line.x1, line.y1, nullptr);
+    LineTo(dc_, line.x2, line.y2);
     // A thin pen leaves out the last pixel.
-    if (width == 1) SetPixelV(dc_, bx, by, colorRef(c));
+    if (line.width == 1) SetPixelV(dc_, line.x2, line.y2, colorRef(c));
     SelectObject(dc_, old);
     DeleteObject(pen);
 }
 
-void GdiCanvas::drawText(const forms::Rect& r, std::string_view text,
+void GdiCanvas::drawText(const forms::PixelRect& r, std::string_view text,
                          const forms::TextStyle& style) {
-    RECT box = map_.rect(r);
-    if (box.right <= box.left || text.empty()) return;
+    RECT box = toRECT(r);
+    if (r.empty() || text.empty()) return;
     forms::Font face = style.font ? *style.font : forms::Font{};
     if (style.font && overrides_) {
         if (auto it = overrides_->find(style.font); it != overrides_->end()) face = it->second;
@@ -392,10 +343,10 @@ void GdiCanvas::drawText(const forms::Rect& r, std::string_view text,
     restoreClip();
 }
 
-void GdiCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
+void GdiCanvas::drawImage(const forms::PixelRect& r, int picture, bool stretch) {
     const Picture& pic = pictures_.picture(picture);
-    const RECT box = map_.rect(r);
-    if (pic.empty() || box.right <= box.left) return;
+    const RECT box = toRECT(r);
+    if (pic.empty() || r.empty()) return;
     const BITMAPINFO info = pic.info();
     IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
     if (stretch) {
@@ -413,19 +364,19 @@ void GdiCanvas::drawImage(const forms::Rect& r, int picture, bool stretch) {
 }
 
 void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
-               const forms::Rect& area, const TwipMap& map, const FontOverrides* overrides,
+               const forms::Rect& area, const forms::PixelMapping& map, const FontOverrides* overrides,
                POINT origin) {
     GdiCanvas canvas(dc, pictures, fonts, map, overrides, origin);
-    forms::paintForm(form, canvas, area);
+    forms::paintForm(form, canvas, area, map);
 }
 
-int fontPixels(const forms::Font& f, const TwipMap& map) {
+int fontPixels(const forms::Font& f, const forms::PixelMapping& map) {
     return map.fontPixels(f);
 }
 
 // ---- GdiTextMeasure ------------------------------------------------------------
 
-GdiTextMeasure::GdiTextMeasure(FontCache& fonts, TwipMap map)
+GdiTextMeasure::GdiTextMeasure(FontCache& fonts, forms::PixelMapping map)
     : fonts_(fonts), map_(map), dc_(CreateCompatibleDC(nullptr)) {}
 
 GdiTextMeasure::~GdiTextMeasure() {

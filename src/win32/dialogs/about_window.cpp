@@ -4,7 +4,7 @@
 
 namespace snakes::win32 {
 
-AboutWindow::AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, TwipMap map)
+AboutWindow::AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map)
     : DialogSurface(box.form(), pictures, fonts, map), box_(box) {
     box_.onClosed = [this] { closed_ = true; };
 }

@@ -8,7 +8,7 @@ namespace snakes::win32 {
 
 class AboutWindow final : public DialogSurface {
 public:
-    AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, TwipMap map);
+    AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map);
     // Shows the box over owner and returns when it is closed; the owner
     // takes no input meanwhile.
     void runModal(HWND owner);

@@ -39,10 +39,8 @@ std::wstring windowText(HWND h) {
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 // The closed list is as tall as its control; items fit its font.
-int fieldHeight(const Control& list, const TwipMap& map) { return std::max(8, map.y(list.height()) - 6); }
-int itemHeight(const Control& list, const TwipMap& map) { return fontPixels(list.font(), map) + 4; }
-
-int dpiOf(const TwipMap& map) { return static_cast<int>(std::lround(1440.0 / map.tppY())); }
+int fieldHeight(const Control& list, const forms::PixelMapping& map) { return std::max(8, map.y(list.height()) - 6); }
+int itemHeight(const Control& list, const forms::PixelMapping& map) { return fontPixels(list.font(), map) + 4; }
 
 // The window's outer size for a client area at a density: the border and
 // caption as the system draws them at that density (AdjustWindowRectExForDpi,
@@ -60,7 +58,7 @@ SIZE windowSize(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, i
 }  // namespace
 
 DialogSurface::DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts,
-                             TwipMap map)
+                             forms::PixelMapping map)
     : form_(form), fonts_(fonts), buffer_(pictures, fonts, map), measure_(fonts, map) {
     buffer_.setFontOverrides(&fitted_);
 }
@@ -76,8 +74,8 @@ bool DialogSurface::fit(Control& c) {
     auto& last = fittedFor_[&c];
     if (last == key) return false;
     last = std::move(key);
-    const TwipMap& map = buffer_.map();
-    const RECT px = map.rect(box);
+    const forms::PixelMapping& map = buffer_.map();
+    const RECT px = toRECT(map.rect(box));
     const forms::TextFit fitted = forms::fitText(
         c, {static_cast<double>(px.right - px.left), static_cast<double>(px.bottom - px.top)},
         measure_);
@@ -114,13 +112,13 @@ bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
     wc.lpszClassName = kClassName;
     RegisterClassExW(&wc);
 
-    const TwipMap& map = buffer_.map();
+    const forms::PixelMapping& map = buffer_.map();
     const int w = std::max(1, map.x(form_.root().width()));
     const int h = std::max(1, map.y(form_.root().height()));
     // A fixed single border, a close control and no minimise or maximise.
     const DWORD style = kStyle;
     const DWORD exStyle = toolWindow ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
-    const SIZE outer = windowSize(w, h, style, exStyle, dpiOf(map));
+    const SIZE outer = windowSize(w, h, style, exStyle, map.dpiY());
     const int fw = outer.cx, fh = outer.cy;
     RECT over;
     if (!owner || !GetWindowRect(owner, &over))
@@ -142,11 +140,11 @@ bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
 
 void DialogSurface::buildControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const TwipMap& map = buffer_.map();
+    const forms::PixelMapping& map = buffer_.map();
     for (const auto& owned : form_.controls()) {
         Control& c = *owned;
         if (&c == &form_.root() || !isNative(c.kind())) continue;
-        const RECT r = map.rect(c.screenBounds());
+        const RECT r = toRECT(map.rect(c.screenBounds()));
         const int w = r.right - r.left, h = r.bottom - r.top;
         const int id = kFirstId + static_cast<int>(entries_.size());
         const wchar_t* cls = L"BUTTON";
@@ -158,7 +156,7 @@ void DialogSurface::buildControls() {
                 style |= WS_VSCROLL | (c.editable() ? CBS_DROPDOWN | CBS_AUTOHSCROLL
                                                     : CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
                                                           CBS_HASSTRINGS);
-                height = h + MulDiv(kDropDown, dpiOf(map), 96);
+                height = h + MulDiv(kDropDown, map.dpiY(), 96);
                 break;
             case ControlKind::OptionButton: style |= BS_RADIOBUTTON; break;
             case ControlKind::CheckBox: style |= BS_CHECKBOX; break;
@@ -186,16 +184,16 @@ void DialogSurface::buildControls() {
 
 void DialogSurface::place(const Entry& e) {
     const Control& c = *e.control;
-    const TwipMap& map = buffer_.map();
-    const RECT r = map.rect(c.screenBounds());
-    const int dropDown = c.kind() == ControlKind::ComboBox ? MulDiv(kDropDown, dpiOf(map), 96) : 0;
+    const forms::PixelMapping& map = buffer_.map();
+    const RECT r = toRECT(map.rect(c.screenBounds()));
+    const int dropDown = c.kind() == ControlKind::ComboBox ? MulDiv(kDropDown, map.dpiY(), 96) : 0;
     MoveWindow(e.hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top + dropDown, FALSE);
     setFont(e, false);
 }
 
 void DialogSurface::setFont(const Entry& e, bool redraw) {
     const Control& c = *e.control;
-    const TwipMap& map = buffer_.map();
+    const forms::PixelMapping& map = buffer_.map();
     const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
     SendMessageW(e.hwnd, WM_SETFONT,
                  reinterpret_cast<WPARAM>(fonts_.font(font, fontPixels(font, map))), redraw);
@@ -207,7 +205,7 @@ void DialogSurface::setFont(const Entry& e, bool redraw) {
     }
 }
 
-void DialogSurface::rescale(TwipMap map, const RECT* suggested) {
+void DialogSurface::rescale(forms::PixelMapping map, const RECT* suggested) {
     if (!hwnd_) return;
     buffer_.setMap(map);
     measure_.setMap(map);
@@ -217,7 +215,7 @@ void DialogSurface::rescale(TwipMap map, const RECT* suggested) {
     const int w = std::max(1, map.x(form_.root().width()));
     const int h = std::max(1, map.y(form_.root().height()));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE));
-    const SIZE outer = windowSize(w, h, kStyle, exStyle, dpiOf(map));
+    const SIZE outer = windowSize(w, h, kStyle, exStyle, map.dpiY());
     RECT now{};
     GetWindowRect(hwnd_, &now);
     const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
@@ -440,7 +438,7 @@ LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
             const int index = static_cast<int>(m->CtlID) - kFirstId;
             if (index < 0 || index >= static_cast<int>(entries_.size())) break;
             const Control& c = *entries_[static_cast<std::size_t>(index)].control;
-            const TwipMap& map = buffer_.map();
+            const forms::PixelMapping& map = buffer_.map();
             m->itemHeight = static_cast<UINT>(m->itemID == static_cast<UINT>(-1) ? fieldHeight(c, map)
                                                                                  : itemHeight(c, map));
             return TRUE;
@@ -465,7 +463,7 @@ LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DPICHANGED:
             // Moved to a monitor of another scaling: the layout in the new
             // pixels, at the place the system suggests.
-            rescale(TwipMap::forDpi(LOWORD(wp), HIWORD(wp)), reinterpret_cast<const RECT*>(lp));
+            rescale(forms::PixelMapping::forDpi(LOWORD(wp), HIWORD(wp)), reinterpret_cast<const RECT*>(lp));
             return 0;
         case WM_CLOSE: closeRequested(); return 0;
         default: break;

@@ -21,7 +21,7 @@ namespace snakes::win32 {
 
 class DialogSurface {
 public:
-    DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts, TwipMap map);
+    DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map);
     virtual ~DialogSurface();
     DialogSurface(const DialogSurface&) = delete;
     DialogSurface& operator=(const DialogSurface&) = delete;
@@ -48,7 +48,7 @@ public:
     // place and font, and the painted parts all follow the form's twips at
     // the new ratio, captions fitted again. The window keeps its top left
     // corner at suggested's (when given).
-    void rescale(TwipMap map, const RECT* suggested);
+    void rescale(forms::PixelMapping map, const RECT* suggested);
 
 protected:
     // The window's close control, and Esc.

@@ -9,7 +9,7 @@ namespace snakes::win32 {
 // ---- Options dialog ------------------------------------------------------------
 
 OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures,
-                             FontCache& fonts, TwipMap map)
+                             FontCache& fonts, forms::PixelMapping map)
     : DialogSurface(app.options().form(), pictures, fonts, map),
       app_(app),
       loop_(loop),

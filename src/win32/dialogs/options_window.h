@@ -11,7 +11,7 @@ namespace snakes::win32 {
 class OptionsWindow final : public DialogSurface {
 public:
     OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
-                  TwipMap map);
+                  forms::PixelMapping map);
     ~OptionsWindow() override;
     // Creates and shows the dialog, centred on the screen.
     bool create();
@@ -29,7 +29,7 @@ private:
     RunLoop& loop_;
     const PictureSet& pictures_;
     FontCache& fonts_;
-    TwipMap map_;
+    forms::PixelMapping map_;
     bool closed_ = false;
 };
 

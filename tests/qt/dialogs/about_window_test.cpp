@@ -34,8 +34,8 @@ TEST_F(AboutWindowTest, ShowsTheForm) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     // px = twips * dpi / 1440
-    const TwipMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
-    EXPECT_EQ(window->size(), scale.rect({0, 0, 4920, 6330}).size());
+    const forms::PixelMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
+    EXPECT_EQ(window->size(), toQRect(scale.rect({0, 0, 4920, 6330})).size());
 
     // The five pictures, each stretched over its place.
     for (int i = 0; i < 5; ++i) {
@@ -43,7 +43,7 @@ TEST_F(AboutWindowTest, ShowsTheForm) {
         auto* shown = window->findChild<QLabel*>(QString::fromStdString(image.displayName()));
         ASSERT_NE(shown, nullptr) << i;
         EXPECT_TRUE(shown->hasScaledContents());
-        EXPECT_EQ(shown->geometry(), scale.rect(image.bounds()));
+        EXPECT_EQ(shown->geometry(), toQRect(scale.rect(image.bounds())));
         EXPECT_EQ(shown->pixmap().size(), dialogtest::pictures().image(image.picture()).size());
     }
 

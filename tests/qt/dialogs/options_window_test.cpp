@@ -211,8 +211,8 @@ TEST_F(OptionsWindowTest, ShowsTheFormAsDesigned) {
     const forms::Form& form = model->form();
     EXPECT_EQ(window->windowTitle().toStdString(), form.root().caption());
     // px = twips * dpi / 1440
-    const TwipMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
-    EXPECT_EQ(window->size(), scale.rect({0, 0, 5775, 7380}).size());
+    const forms::PixelMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
+    EXPECT_EQ(window->size(), toQRect(scale.rect({0, 0, 5775, 7380})).size());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     // Every control that shows text or takes input has its widget, where
@@ -225,7 +225,7 @@ TEST_F(OptionsWindowTest, ShowsTheFormAsDesigned) {
             continue;
         QWidget* w = window->findChild<QWidget*>(QString::fromStdString(c->displayName()));
         ASSERT_NE(w, nullptr) << c->displayName();
-        EXPECT_EQ(w->geometry(), scale.rect(c->bounds())) << c->displayName();
+        EXPECT_EQ(w->geometry(), toQRect(scale.rect(c->bounds()))) << c->displayName();
     }
 
     EXPECT_TRUE(list("Combo5").isEditable());
@@ -422,14 +422,14 @@ TEST_F(OptionsWindowTest, OnEnablesTheWalkListAndTestSound) {
 
 TEST_F(OptionsWindowTest, TheNoSoundMessageCoversTheLabelsBelowIt) {
     open({}, false);
-    const TwipMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
+    const forms::PixelMapping scale(1440.0 / window->logicalDpiX(), 1440.0 / window->logicalDpiY());
     const forms::Rect message = model->noSoundMessage().bounds();
     const QImage before = shot();
 
     for (const char* name : {"Label3", "Label4"}) {
         forms::Control& label = model->form().get(name);
-        const QRect covered = scale.rect(label.bounds().intersected(message));
-        const QRect above = scale.rect(label.bounds()).intersected(
+        const QRect covered = toQRect(scale.rect(label.bounds().intersected(message)));
+        const QRect above = toQRect(scale.rect(label.bounds())).intersected(
             QRect(0, 0, window->width(), scale.y(message.top)));
         ASSERT_FALSE(covered.isEmpty()) << name;
         label.setVisible(false);

@@ -31,7 +31,8 @@ TEST_P(DirtyRepaint, MatchesAFreshRender) {
 
     QImage repainted = before.image;
     const forms::DirtyRegion& dirty = run.form().dirty();
-    qt::paintDirty(repainted, run.form(), pictures(), {dirty.begin(), dirty.end()}, tpp, tpp);
+    qt::paintDirty(repainted, run.form(), pictures(), {dirty.begin(), dirty.end()},
+                   forms::PixelMapping(tpp, tpp));
     const Picture after(run.form(), tpp);
     ASSERT_NE(before.image, after.image);
     EXPECT_EQ(repainted, after.image);
@@ -55,7 +56,8 @@ TEST_P(DirtyRepaint, EveryPresentOverMinutesOfPlay) {
             }
             const forms::DirtyRegion& dirty = form.dirty();
             if (dirty.empty()) return;
-            qt::paintDirty(kept, form, pictures(), {dirty.begin(), dirty.end()}, tpp, tpp);
+            qt::paintDirty(kept, form, pictures(), {dirty.begin(), dirty.end()},
+                           forms::PixelMapping(tpp, tpp));
             form.clearDirty();
             ++presents;
             if (failures < 3 && kept != Picture(form, tpp).image) {
@@ -85,24 +87,25 @@ TEST_P(DirtyRepaint, EveryPresentOverMinutesOfPlay) {
 
 // The twips the widget asks to repaint for a pixel rectangle cover every
 // pixel of it, at usual and fractional densities.
-TEST(TwipMapping, PixelRectanglesComeBackCovered) {
+TEST(PixelMapping, PixelRectanglesComeBackCovered) {
     for (double tpp : {15.0, 12.0, 7.5, 1440.0 / 144 / 1.5, 20.0}) {
-        const qt::TwipMapping map(tpp, tpp);
+        const forms::PixelMapping map(tpp, tpp);
         for (const QRect& px : {QRect(0, 0, 1, 1), QRect(3, 7, 10, 2), QRect(101, 57, 333, 1),
                                 QRect(-5, -9, 4, 4), QRect(1023, 767, 1, 1)}) {
-            const QRect back = map.rect(map.twips(px));
+            const QRect back = qt::toQRect(map.rect(map.twips(qt::toPixelRect(px))));
             EXPECT_TRUE(back.contains(px)) << "tpp " << tpp << ": " << px.x() << "," << px.y();
         }
     }
 }
 
-TEST(TwipMapping, EdgesMapOnTheirOwn) {
-    const qt::TwipMapping map(7.5, 15);
+TEST(PixelMapping, EdgesMapOnTheirOwn) {
+    const forms::PixelMapping map(7.5, 15);
     // Neighbouring squares 840 twips apart, 855 wide, share an edge pixel
     // band of the same width everywhere on the board.
     for (int c = 0; c < 10; ++c) {
-        const QRect a = map.rect({360 + 840 * c, 0, 360 + 840 * c + 855, 855});
-        const QRect b = map.rect({360 + 840 * (c + 1), 0, 360 + 840 * (c + 1) + 855, 855});
+        const QRect a = qt::toQRect(map.rect({360 + 840 * c, 0, 360 + 840 * c + 855, 855}));
+        const QRect b =
+            qt::toQRect(map.rect({360 + 840 * (c + 1), 0, 360 + 840 * (c + 1) + 855, 855}));
         EXPECT_EQ(a.right() - b.left() + 1, 2) << "column " << c;
         EXPECT_EQ(a.width(), 114);
     }
@@ -137,7 +140,7 @@ TEST(Canvas, LinesPaintOnlyInsideWhatTheyMark) {
             line.setVisible(true);
             const forms::Rect marked = form.dirty().bounds();
             const QImage drawn = Picture(form, tpp).image;
-            const QRect allowed = qt::TwipMapping(tpp, tpp).rect(marked);
+            const QRect allowed = qt::toQRect(forms::PixelMapping(tpp, tpp).rect(marked));
             int painted = 0, outside = 0;
             QPoint firstOutside;
             for (int y = 0; y < drawn.height(); ++y)
@@ -231,21 +234,21 @@ TEST(Canvas, ShapesKeepToTheirBounds) {
         image.fill(QColor(200, 200, 200));
         {
             QPainter painter(&image);
-            qt::QtCanvas canvas(painter, pictures());
-            canvas.setClip({0, 0, 1500, 1500});
+            const forms::PixelMapping map(15, 15);
+            qt::QtCanvas canvas(painter, pictures(), map);
+            canvas.setClip(map.rect({0, 0, 1500, 1500}));
             forms::ShapeStyle style;
-            style.kind = c.kind;
             style.fill = c.fill;
             style.fillColour = blue;
-            style.border = c.border;
             style.borderColour = red;
-            style.borderWidth = c.borderWidth;
             const QRect& b = c.px;
-            canvas.drawShape({b.left() * 15, b.top() * 15, (b.left() + b.width()) * 15,
-                              (b.top() + b.height()) * 15},
+            canvas.drawShape(forms::shapePixels({b.left() * 15, b.top() * 15,
+                                                 (b.left() + b.width()) * 15,
+                                                 (b.top() + b.height()) * 15},
+                                                c.kind, c.border ? c.borderWidth : 0, map),
                              style);
             // A line of width 4 across the bottom, for good measure.
-            canvas.drawLine(150, 1200, 900, 1200, red, 4);
+            canvas.drawLine(forms::linePixels(150, 1200, 900, 1200, 4, map), red);
         }
         for (const Probe& p : c.probes) {
             const QRgb got = image.pixel(p.x, p.y);
@@ -266,9 +269,9 @@ TEST(Canvas, RefusesImpossibleRequests) {
     // Densities that are no number of twips per pixel fall back to 15.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double bad : {0.0, -7.5, nan, std::numeric_limits<double>::infinity()}) {
-        const qt::TwipMapping map(bad, bad);
+        const forms::PixelMapping map(bad, bad);
         EXPECT_EQ(map.twipsPerPixelX(), 15);
-        EXPECT_EQ(map.size(run.form()), QSize(1024, 768));
+        EXPECT_EQ(qt::formPixelSize(run.form(), map), QSize(1024, 768));
     }
     // Unknown pictures and fonts draw nothing and break nothing.
     run.window().portraits[0][4]->setPicture(9999);
@@ -302,8 +305,8 @@ TEST(Pictures, ScaledOnceDrawsTheSamePixelsAsStretching) {
             }
             {
                 QPainter p(&once);
-                qt::QtCanvas canvas(p, set, qt::TwipMapping(1, 1));
-                canvas.drawImage({box.left(), box.top(), box.right() + 1, box.bottom() + 1}, id, true);
+                qt::QtCanvas canvas(p, set, forms::PixelMapping(1, 1));
+                canvas.drawImage(qt::toPixelRect(box), id, true);
             }
             EXPECT_EQ(once, stretched);
         }
@@ -336,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Densities, FramePart, ::testing::Values(15.0, 7.5, 1440
 
 TEST_P(FramePart, OverTheBackdropMatchesTheWholeForm) {
     const double tpp = GetParam();
-    const qt::TwipMapping mapping(tpp, tpp);
+    const forms::PixelMapping mapping(tpp, tpp);
     struct Moment {
         const char* what;
         std::initializer_list<std::pair<std::string, std::string>> stored;
@@ -353,7 +356,7 @@ TEST_P(FramePart, OverTheBackdropMatchesTheWholeForm) {
         SaverRun run(m.stored);
         run.play(m.ms, m.games);
         const Picture whole(run.form(), tpp);
-        const QRect frame = mapping.rect(run.window().fr1->bounds());
+        const QRect frame = qt::toQRect(mapping.rect(run.sim->app().boardFramePlace()));
 
         QImage shown(whole.image.size(), QImage::Format_RGB32);
         const Colour back = run.form().root().backColour();

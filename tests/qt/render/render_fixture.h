@@ -80,8 +80,8 @@ struct SaverRun {
 // The window rendered at a given density, read at places in twips.
 struct Picture {
     Picture(const forms::Form& form, double twipsPerPixel) : tpp(twipsPerPixel) {
-        const qt::TwipMapping mapping(tpp, tpp);
-        image = qt::renderForm(form, pictures(), mapping.size(form), tpp, tpp);
+        const forms::PixelMapping mapping(tpp, tpp);
+        image = qt::renderForm(form, pictures(), qt::formPixelSize(form, mapping), mapping);
     }
     // The pixel that holds the twip (x, y).
     QPoint pixel(Twips x, Twips y) const {

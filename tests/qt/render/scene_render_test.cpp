@@ -263,7 +263,7 @@ TEST(SceneText, ScalesWithDensity) {
     const forms::Rect label = run.window().numberLabels[99]->screenBounds();
     auto inkSize = [&](double tpp) {
         const Picture pic(run.form(), tpp);
-        const QRect box = qt::TwipMapping(tpp, tpp).rect(label);
+        const QRect box = qt::toQRect(forms::PixelMapping(tpp, tpp).rect(label));
         QRect ink;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {

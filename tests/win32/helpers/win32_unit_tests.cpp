@@ -115,19 +115,19 @@ void twipMapping() {
         {120, 15, 30, 1, 3},
     };
     for (const Case& c : cases) {
-        const TwipMap map = TwipMap::forDpi(c.dpi, c.dpi);
-        const RECT r = map.rect({c.left, 0, c.right, 100});
+        const forms::PixelMapping map = forms::PixelMapping::forDpi(c.dpi, c.dpi);
+        const RECT r = toRECT(map.rect({c.left, 0, c.right, 100}));
         check(r.left == c.pxLeft && r.right == c.pxRight,
               "at " + std::to_string(c.dpi) + " DPI " + std::to_string(c.left) + ".." +
                   std::to_string(c.right) + " twips map to " + std::to_string(r.left) + ".." +
                   std::to_string(r.right));
     }
     // Back to twips covers every pixel again.
-    const TwipMap map = TwipMap::forDpi(144, 144);
-    const forms::Rect t = map.twips(RECT{84, 0, 170, 10});
-    const RECT again = map.rect(t);
+    const forms::PixelMapping map = forms::PixelMapping::forDpi(144, 144);
+    const forms::Rect t = map.twips(toPixelRect(RECT{84, 0, 170, 10}));
+    const RECT again = toRECT(map.rect(t));
     check(again.left <= 84 && again.right >= 170, "pixels to twips and back cover the pixels");
-    check(TwipMap::forDpi(0, -5).tppX() == 15, "an unusable density counts as 96 DPI");
+    check(forms::PixelMapping::forDpi(0, -5).twipsPerPixelX() == 15, "an unusable density counts as 96 DPI");
 }
 
 // The six hatches: which pixels of a 32 x 32 red-on-white hatched square
@@ -155,7 +155,7 @@ void hatchedFills() {
         shape.setBorderVisible(false);
         shape.setFillStyle(c.fill);
         shape.setFillColour(forms::rgb(255, 0, 0));
-        BackBuffer buffer(pictures, fonts, TwipMap(15, 15));
+        BackBuffer buffer(pictures, fonts, forms::PixelMapping(15, 15));
         buffer.resize(form, 32, 32);
         bool red[32][32];
         int count = 0;
@@ -207,12 +207,12 @@ void partialPicture() {
     PictureSet pictures(nullptr);
     FontCache fonts;
     for (int dpi : {96, 144}) {
-        const TwipMap map = TwipMap::forDpi(dpi, dpi);
+        const forms::PixelMapping map = forms::PixelMapping::forDpi(dpi, dpi);
         const int w = map.x(form.root().width()), h = map.y(form.root().height());
         BackBuffer whole(pictures, fonts, map);
         whole.resize(form, w, h);
         // The frame's place, and one that cuts through it at odd pixels.
-        const RECT frame = map.rect(window.fr1->bounds());
+        const RECT frame = toRECT(map.rect(window.fr1->bounds()));
         for (const RECT& place : {frame, RECT{frame.left + 101, frame.top + 37, frame.left + 333,
                                               frame.top + 261}}) {
             BackBuffer part(pictures, fonts, map);
@@ -270,7 +270,7 @@ void captionsAtTheirSize() {
     PictureSet pictures(nullptr);
     FontCache fonts;
     for (int dpi : {96, 144}) {
-        const TwipMap map = TwipMap::forDpi(dpi, dpi);
+        const forms::PixelMapping map = forms::PixelMapping::forDpi(dpi, dpi);
         GameWindow window;
         forms::Form& form = window.form;
         window.diceBox->setFillColour(forms::kWhite);
@@ -284,12 +284,12 @@ void captionsAtTheirSize() {
         BackBuffer bold(pictures, fonts, map);
         picture(bold);
         // A digit is about seven tenths of its font's pixel height.
-        const int digit = inkOf(bold.dc(), map.rect(window.diceLabel->screenBounds()), RGB(255, 0, 0)).rows;
+        const int digit = inkOf(bold.dc(), toRECT(map.rect(window.diceLabel->screenBounds())), RGB(255, 0, 0)).rows;
         const int asked = fontPixels(window.diceLabel->font(), map);
         check(digit * 10 >= asked * 6, "at " + std::to_string(dpi) + " DPI the die's number is " +
                                            std::to_string(digit) + " pixels tall in a " +
                                            std::to_string(asked) + "-pixel font");
-        const RECT headingPx = map.rect(heading.screenBounds());
+        const RECT headingPx = toRECT(map.rect(heading.screenBounds()));
         const int boldInk = inkOf(bold.dc(), headingPx, RGB(192, 192, 255)).pixels;
         forms::Font regularFont = heading.font();
         regularFont.bold = false;
@@ -306,7 +306,7 @@ void captionsAtTheirSize() {
 // Where a dialog shows the core's layout at a density: its client size, and
 // each native control's place (a list's left, top and width: its height is
 // the system's) and font size. Returns what differs, one line each.
-std::string layoutDiffers(DialogSurface& dialog, const TwipMap& map, const std::string& what) {
+std::string layoutDiffers(DialogSurface& dialog, const forms::PixelMapping& map, const std::string& what) {
     std::string out;
     const forms::Form& form = dialog.form();
     RECT client{};
@@ -321,7 +321,7 @@ std::string layoutDiffers(DialogSurface& dialog, const TwipMap& map, const std::
         RECT r{};
         GetWindowRect(h, &r);
         MapWindowPoints(nullptr, dialog.hwnd(), reinterpret_cast<POINT*>(&r), 2);
-        const RECT want = map.rect(owned->screenBounds());
+        const RECT want = toRECT(map.rect(owned->screenBounds()));
         const bool list = owned->kind() == forms::ControlKind::ComboBox;
         if (r.left != want.left || r.top != want.top || r.right != want.right ||
             (!list && r.bottom != want.bottom))
@@ -352,7 +352,7 @@ void dialogsFollowDensity() {
     RunLoop loop(app, clock);
     PictureSet pictures(nullptr);
     FontCache fonts;
-    const TwipMap at96 = TwipMap::forDpi(96, 96), at144 = TwipMap::forDpi(144, 144);
+    const forms::PixelMapping at96 = forms::PixelMapping::forDpi(96, 96), at144 = forms::PixelMapping::forDpi(144, 144);
     OptionsWindow options(app, loop, pictures, fonts, at96);
     app.openOptions();
     check(options.create(), "the options dialog opens");
@@ -362,7 +362,7 @@ void dialogsFollowDensity() {
     check(about.createWindow(options.hwnd(), true), "the About box opens");
     struct Step {
         int dpi;
-        const TwipMap& map;
+        const forms::PixelMapping& map;
     } steps[] = {{144, at144}, {96, at96}};
     for (const Step& step : steps) {
         for (DialogSurface* d : {static_cast<DialogSurface*>(&options), static_cast<DialogSurface*>(&about)}) {
