@@ -1,7 +1,7 @@
 // The game window's widget below a whole run: what Qt hands it reaches the
 // core as the form's events, at the places the pixel mapping gives, and a
 // new size reaches the form in twips.
-#include "app/game_widget.h"
+#include "app/game_view.h"
 
 #include <gtest/gtest.h>
 
