@@ -25,14 +25,6 @@ ScreenMetrics QtDesktop::screen() const {
         return forms::Rect{r.left() * tpp, r.top() * tpp, (r.left() + r.width()) * tpp,
                            (r.top() + r.height()) * tpp};
     };
-    if (hosted) {
-        const QSize design = hostedDesign();
-        m.monitors = 1;
-        m.virtualScreen = twips(QRect(QPoint(0, 0), design));
-        m.primaryWidth = design.width() * tpp;
-        m.primaryHeight = design.height() * tpp;
-        return m;
-    }
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return m;
     m.monitors = static_cast<int>(QGuiApplication::screens().size());
@@ -40,12 +32,6 @@ ScreenMetrics QtDesktop::screen() const {
     m.primaryHeight = primary->geometry().height() * tpp;
     m.virtualScreen = twips(primary->virtualGeometry());
     return m;
-}
-
-QSize QtDesktop::hostedDesign() const {
-    QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize size = primary ? primary->geometry().size() : QSize();
-    return size.isEmpty() ? QSize(1024, 768) : size;
 }
 
 std::filesystem::path QtDesktop::executableFolder() const {
@@ -64,13 +50,10 @@ bool QtDesktop::folderExists(const std::filesystem::path& folder) const {
     return std::filesystem::is_directory(folder, ec);
 }
 
-std::optional<std::string> QtDesktop::passwordSetting() {
-    if (hosted) return std::nullopt;
-    return readPasswordSetting();
-}
+std::optional<std::string> QtDesktop::passwordSetting() { return readPasswordSetting(); }
 
 void QtDesktop::showCursor(bool show) {
-    if (hosted || show == !cursorHidden_) return;
+    if (show == !cursorHidden_) return;
     if (show)
         QGuiApplication::restoreOverrideCursor();
     else
