@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/timer_queue.h"
