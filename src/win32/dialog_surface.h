@@ -34,7 +34,6 @@ public:
     bool createWindow(HWND owner, bool toolWindow);
     HWND hwnd() const { return hwnd_; }
     forms::Form& form() { return form_; }
-    bool shows(const forms::Form& f) const { return &f == &form_; }
 
     // Paints what changed in the form and updates the native controls.
     void present(bool now);

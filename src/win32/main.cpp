@@ -53,14 +53,11 @@ std::uint64_t freshSeed() {
 struct Runtime {
     Runtime()
         : app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, freshSeed())),
-          loop(app, clock) {
-        app.setDisplay(&display);
-    }
+          loop(app, clock) {}
     WinClock clock;
     WinSound sound;
     RegistryStore store;
     WinDesktop desktop;
-    FormDisplays display;
     App app;
     RunLoop loop;
 };
@@ -75,13 +72,13 @@ public:
         FontCache fonts;
         OptionsWindow window(rt.app, rt.loop, pictures, fonts, rt.desktop.twipMap());
         forms::Form& form = rt.app.options().form();
-        rt.display.route(form, [&window](bool beforeBlock) { window.present(beforeBlock); });
+        rt.app.displays().route(form, [&window](bool beforeBlock) { window.present(beforeBlock); });
         rt.app.openOptions();
         if (!window.create()) return 1;
         logEvent("options shown");
         rt.loop.arm();
         const int rc = RunLoop::run(window.hwnd());
-        rt.display.route(form, nullptr);
+        rt.app.displays().route(form, nullptr);
         return rc;
     }
 
@@ -91,7 +88,7 @@ public:
         FontCache fonts;
         const TwipMap& map = rt.desktop.twipMap();
         GameView window(rt.app, rt.loop, pictures, fonts, map, true);
-        rt.display.route(rt.app.window().form,
+        rt.app.displays().route(rt.app.window().form,
                          [&window](bool beforeBlock) { window.present(beforeBlock); });
         // The load: settings, password setting, running flag, cursor, first
         // game, colours. Then the window covers the place the core chose.
@@ -139,7 +136,7 @@ public:
         RECT client{};
         GetClientRect(parent, &client);
         GameView window(rt.app, rt.loop, pictures, fonts, map, false);
-        rt.display.route(rt.app.window().form,
+        rt.app.displays().route(rt.app.window().form,
                          [&window](bool beforeBlock) { window.present(beforeBlock); });
         rt.app.startPreview(map.twipsX(client.right), map.twipsY(client.bottom));
         if (!window.create(0, 0, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom)))

@@ -184,6 +184,23 @@ TEST(RunPolicy, EachFormsChangesGoWhereItIsShown) {
     EXPECT_FALSE(dialog.dirty().empty());  // the dialog's window takes them itself
 }
 
+// The App presents through its own displays unless told otherwise: a front
+// end only says what shows each form.
+TEST(RunPolicy, TheAppShowsEachFormThroughItsOwnDisplays) {
+    auto sim = testing::makeSim();
+    App& app = sim->app();
+    int gamePresents = 0;
+    app.displays().route(app.window().form, [&](bool) {
+        ++gamePresents;
+        app.window().form.clearDirty();
+    });
+    sim->load();
+    sim->clock().advanceTo(1000);
+    app.runDue();
+    EXPECT_GT(gamePresents, 0);
+    EXPECT_TRUE(app.window().form.dirty().empty());
+}
+
 // ---------------------------------------------------------------------------
 // A loop delivers one due tick, then looks at input: however late the ticks
 // are, input that came during one is taken before the next.

@@ -89,9 +89,9 @@ private:
     std::function<void()> beforeBlock_;
 };
 
-// The display every front end gives the App: what changed in each form goes
-// to whatever shows that form now (the game window, the options dialog);
-// the changes of a form nothing shows are dropped.
+// The App's display on every platform: what changed in each form goes to
+// whatever shows that form now (the game window, the options dialog); the
+// changes of a form nothing shows are dropped.
 class FormDisplays final : public Display {
 public:
     // Shows the form's changes and takes them (clears its dirty region).
@@ -153,8 +153,11 @@ public:
     // The options run: the dialog is loaded, and its timer runs from now.
     void openOptions();
 
-    // Where what changes is shown; none: changes are dropped.
+    // Where what changes is shown: by default the App's own displays (each
+    // form's changes to whatever shows it); none: changes are dropped.
     void setDisplay(Display* display) { display_ = display; }
+    // The App's own displays, where a front end says what shows each form.
+    FormDisplays& displays() { return displays_; }
 
     // The run loop. Ticks of the loaded forms' timers (the game window's and
     // the options dialog's, by one delivery rule), each to completion; then
@@ -233,7 +236,8 @@ private:
     AppConfig config_;
     PresentingClock clock_;
     PresentingSound sound_;
-    Display* display_ = nullptr;
+    FormDisplays displays_;
+    Display* display_ = &displays_;
     Random random_;
     Settings settings_;
     MatchState state_;

@@ -79,15 +79,12 @@ struct Runtime {
     explicit Runtime(QtDesktop& d)
         : desktop(d),
           sound(clock),
-          app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, std::random_device{}())) {
-        app.setDisplay(&display);
-    }
+          app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, std::random_device{}())) {}
 
     QtDesktop& desktop;
     QtClock clock;
     AlsaSoundPlayer sound;
     QtSettingsStore store;
-    FormDisplays display;
     App app;
 };
 
@@ -97,7 +94,7 @@ struct Screen {
         : widget(rt.app, pictures, TwipMapping(rt.desktop.twipsPerPixel, rt.desktop.twipsPerPixel),
                  takesInput),
           driver(rt.clock, rt.app) {
-        rt.display.route(rt.app.window().form,
+        rt.app.displays().route(rt.app.window().form,
                          [this](bool beforeBlock) { widget.flushChanges(beforeBlock); });
         widget.afterInput = [this] { driver.reschedule(); };
         if (const char* log = std::getenv("SNAKES_LADDERS_LOG"); log && *log) {
@@ -145,7 +142,7 @@ public:
         rt.app.openOptions();
         OptionsWindow window(rt.app.options(), pictures);
         window.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
-        rt.display.route(rt.app.options().form(), [&window](bool) { window.present(); });
+        rt.app.displays().route(rt.app.options().form(), [&window](bool) { window.present(); });
         TimerDriver driver(rt.clock, rt.app);
         window.show();
         driver.reschedule();
@@ -224,7 +221,8 @@ private:
         ForeignWindowWatch watch(parentId);
         const std::optional<QSize> size = watch.size();
         if (!size) {
-            desktop_.refuse(noWindowRefusal(parentId, preview ? RunKind::Preview : RunKind::Hosted));
+            desktop_.refuse(
+                noWindowRefusal(parentId, preview ? RunKind::Preview : RunKind::Hosted));
             return 2;
         }
         QObject::connect(&watch, &ForeignWindowWatch::gone, qApp,

@@ -20,7 +20,7 @@ class OptionsWindow : public QDialog {
 public:
     // Loads the model when it is not loaded yet, and builds one widget per
     // control. The window's controls are named after the model's ("Combo3",
-    // "Command2").
+    // "Check1").
     OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pictures,
                   QWidget* parent = nullptr);
     ~OptionsWindow() override;
