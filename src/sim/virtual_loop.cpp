@@ -17,7 +17,7 @@ std::int64_t VirtualLoop::run(std::int64_t limitMs, const bool* stop) {
             break;
         }
         clock_.advanceTo(*due);
-        const int ran = schedule_.runDue(1);
+        const int ran = schedule_.runDue(forms::kTicksBeforeInput);
         if (ran == 0) break;  // held: nothing will run until someone lets it
         ticks += ran;
     }

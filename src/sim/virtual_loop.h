@@ -1,5 +1,6 @@
 // The event loop in virtual time: moves the clock to the moment the core
-// next needs to run and lets it run one tick there, until told to stop. What
+// next needs to run and lets it run the core's batch there
+// (forms::kTicksBeforeInput), until told to stop. What
 // a tick does and the order of ticks are the core's (forms::Schedule).
 #pragma once
 

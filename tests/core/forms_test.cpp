@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -327,6 +328,68 @@ INSTANTIATE_TEST_SUITE_P(TextLayout, FitTest, ::testing::Values(
     Fitting{"ListFitsItsWidestItem", ControlKind::ComboBox, "Walk Music", 10, {70, 10}, 10, {"ab", "Walk Music"}},
     Fitting{"ListShrinks", ControlKind::ComboBox, "Walk Music", 10, {60, 10}, 8, {"ab", "Walk Music"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A caption is fitted again exactly when what its fit depends on changed:
+// its text (a list's items), its font or its box; the fit then follows the
+// change.
+struct CountingMeasure : HalfPointMeasure {
+    double textWidth(std::string_view text, const forms::Font& font) const override {
+        ++measured;
+        return HalfPointMeasure::textWidth(text, font);
+    }
+    mutable int measured = 0;
+};
+
+TEST(TextLayout, CaptionFitsAreMadeAgainOnlyWhenTheirInputsChange) {
+    struct Step {
+        const char* what;
+        std::function<void(forms::Control& label, forms::Control& list)> change;
+        forms::Extent box;
+        bool labelRefitted;
+        bool listRefitted;
+        double labelPoints;  // the label's fitted size after the step
+    };
+    const forms::Extent box{45, 10};
+    const Step steps[] = {
+        {"first sight", [](auto&, auto&) {}, box, true, true, 10},
+        {"nothing changed", [](auto&, auto&) {}, box, false, false, 10},
+        {"a longer caption", [](auto& l, auto&) { l.setCaption("Game Types"); }, box, true, false, 9},
+        {"the same caption again", [](auto& l, auto&) { l.setCaption("Game Types"); }, box, false, false, 9},
+        {"a list's typed text", [](auto&, auto& c) { c.setText("typed"); }, box, false, false, 9},
+        {"a list's items", [](auto&, auto& c) { c.setItems({"a", "b"}); }, box, false, true, 9},
+        {"a larger font",
+         [](auto& l, auto& c) {
+             l.setFont({"MS Sans Serif", 12, false});
+             c.setFont({"MS Sans Serif", 12, false});
+         },
+         box, true, true, 9},
+        {"a wider box", [](auto&, auto&) {}, {100, 10}, true, true, 12},
+    };
+    forms::Form form("F", 1000, 1000);
+    forms::Control& label = form.add(ControlKind::Label, "Label1");
+    label.setCaption("Game Type");
+    label.setFont({"MS Sans Serif", 10, false});
+    forms::Control& list = form.add(ControlKind::ComboBox, "Combo1");
+    list.setItems({"Normal"});
+    const CountingMeasure measure;
+    forms::CaptionFits fits;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change(label, list);
+        const int before = measure.measured;
+        const auto [labelFit, labelRefitted] = fits.fit(label, s.box, measure);
+        EXPECT_EQ(labelRefitted, s.labelRefitted);
+        EXPECT_DOUBLE_EQ(labelFit.font.points, s.labelPoints);
+        EXPECT_EQ(labelFit.lines, std::vector<std::string>{label.caption()});
+        const auto [listFit, listRefitted] = fits.fit(list, s.box, measure);
+        EXPECT_EQ(listRefitted, s.listRefitted);
+        EXPECT_EQ(listFit.lines, list.items());
+        // Only a fit made afresh measures anything.
+        EXPECT_EQ(measure.measured > before, s.labelRefitted || s.listRefitted);
+    }
+    fits.clear();  // another density: everything is fitted afresh
+    EXPECT_TRUE(fits.fit(label, {100, 10}, measure).refitted);
+}
 
 TEST(TextLayout, OneListOfFacesAskedFirst) {
     const auto classic = forms::fontFamilies({"MS Sans Serif", 8, false});

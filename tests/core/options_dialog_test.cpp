@@ -232,6 +232,64 @@ TEST(OptionsDialog, ASaveFailureIsToldBeforeTheDialogCloses) {
 }
 
 // ---------------------------------------------------------------------------
+// The dialog's lifetime: the first of OK and Cancel closes it, once; every
+// press after that, of either button, stores nothing and tells no one.
+
+struct Closing {
+    const char* name;
+    std::vector<const char*> presses;  // buttons, in order
+    std::optional<bool> closedWith;    // what the one close says
+    bool stores;                       // whether the edits reach the store
+};
+void PrintTo(const Closing& c, std::ostream* os) { *os << c.name; }
+
+const Closing kClosings[] = {
+    {"Ok", {"Command2"}, true, true},
+    {"Cancel", {"Command1"}, false, false},
+    {"OkTwice", {"Command2", "Command2"}, true, true},
+    {"CancelTwice", {"Command1", "Command1"}, false, false},
+    {"OkThenCancel", {"Command2", "Command1"}, true, true},
+    {"CancelThenOk", {"Command1", "Command2"}, false, false},
+};
+
+class ClosingTest : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(ClosingTest, TheFirstPressClosesOnceAndLaterOnesDoNothing) {
+    const Closing& c = GetParam();
+    Dialog d;
+    const Values before = d.stored();
+    d.model->boardList().setListIndex(5);
+    d.model->creatorList().setText("Someone");
+    std::vector<Values> storedAfter;
+    for (const char* button : c.presses) {
+        d.model->form().get(button).click();
+        storedAfter.push_back(d.stored());
+        // The edit after the first press reaches no store.
+        d.model->boardList().setListIndex(2);
+    }
+    EXPECT_EQ(d.events, std::vector<std::string>{"closed"});
+    EXPECT_EQ(d.closedWith, c.closedWith);
+    EXPECT_TRUE(d.model->closed());
+    EXPECT_FALSE(d.model->timer().enabled());
+    const Values expected =
+        c.stores ? with(kDefaults, {{"Board_Color", "5"}, {"Creator", "Someone"}}) : before;
+    for (const Values& v : storedAfter) EXPECT_EQ(v, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionsDialog, ClosingTest, ::testing::ValuesIn(kClosings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsDialog, ASecondOkAfterAFailedSaveTriesNothing) {
+    Dialog d;
+    d.store.failWrites(true);
+    EXPECT_FALSE(d.model->ok());
+    d.store.failWrites(false);
+    EXPECT_FALSE(d.model->ok());  // closed: nothing stored, nothing told
+    EXPECT_EQ(d.stored(), Values{});
+    EXPECT_EQ(d.events.size(), 2u);  // the notice and the one close
+}
+
+// ---------------------------------------------------------------------------
 // The sound controls.
 
 TEST(OptionsDialog, OnAndOffEnableTheWalkListAndTestSound) {

@@ -113,4 +113,24 @@ TextFit fitText(const Control& control, Extent box, const TextMeasure& measure) 
     return fit;
 }
 
+CaptionFits::Result CaptionFits::fit(const Control& control, Extent box,
+                                     const TextMeasure& measure) {
+    // What fitText reads: a list's items, every other control's caption.
+    const bool isList = control.kind() == ControlKind::ComboBox;
+    const auto [it, added] = fits_.try_emplace(&control);
+    Entry& e = it->second;
+    const bool same = !added && e.font == control.font() && e.box.width == box.width &&
+                      e.box.height == box.height &&
+                      (isList ? e.items == control.items() : e.caption == control.caption());
+    if (same) return {e.fit, false};
+    if (isList)
+        e.items = control.items();
+    else
+        e.caption = control.caption();
+    e.font = control.font();
+    e.box = box;
+    e.fit = fitText(control, box, measure);
+    return {e.fit, true};
+}
+
 }  // namespace snakes::forms

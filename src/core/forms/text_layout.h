@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -77,5 +78,32 @@ struct TextFit {
 //   mark;
 // - a list's widest item fits beside its arrow (its lines are its items).
 TextFit fitText(const Control& control, Extent box, const TextMeasure& measure);
+
+// The captions of a dialog's controls as a front end shows them, each fitted
+// again only when something the fit depends on changed: the caption (a
+// list's items), the font or the box. A front end gives its box in its own
+// units and its measure; what to do with a fit (set a native control's font,
+// paint a label at it) is its own.
+class CaptionFits {
+public:
+    struct Result {
+        const TextFit& fit;
+        bool refitted;  // made afresh by this call: something it depends on changed
+    };
+    // The control's fit for a box of the given size.
+    Result fit(const Control& control, Extent box, const TextMeasure& measure);
+    // Forgets every fit: the measure changed (another density).
+    void clear() { fits_.clear(); }
+
+private:
+    struct Entry {
+        std::string caption;
+        std::vector<std::string> items;
+        Font font;
+        Extent box;
+        TextFit fit;
+    };
+    std::unordered_map<const Control*, Entry> fits_;
+};
 
 }  // namespace snakes::forms

@@ -23,6 +23,16 @@
 
 namespace snakes::forms {
 
+// How many due ticks an event loop delivers in one go before it looks at
+// input again: one. The form engine's message loop hands input over before
+// any timer message, so input that arrives while a tick runs (a key that
+// ends the run, a press of OK) is taken before the next tick, however late
+// that tick is; a handler slower than its own interval cannot hold input
+// back. The simulator's loop delivers ticks the same way, one between two
+// looks at whether to stop, so a run in virtual time and a run on screen
+// see the same ticks in the same order around the same input.
+inline constexpr int kTicksBeforeInput = 1;
+
 // What an event loop drives: it tells when it next needs to run, and runs
 // what is due. Front ends arm one platform timer for nextDueMs(); the
 // simulator moves its virtual clock there.

@@ -21,6 +21,17 @@ AppConfig appConfigFor(const Desktop& desktop, std::uint64_t seed) {
     return c;
 }
 
+ScreenMetrics hostedScreen(const ScreenMetrics& desktop) {
+    ScreenMetrics m = desktop;
+    if (m.primaryWidth <= 0 || m.primaryHeight <= 0) {
+        m.primaryWidth = 1024 * m.twipsPerPixelX;
+        m.primaryHeight = 768 * m.twipsPerPixelY;
+    }
+    m.monitors = 1;
+    m.virtualScreen = {0, 0, m.primaryWidth, m.primaryHeight};
+    return m;
+}
+
 App::App(Ports ports, AppConfig config)
     : ports_(ports),
       config_(std::move(config)),
@@ -105,21 +116,30 @@ void App::wireInput() {
 
 void App::reloadSettings() { loadSettings(ports_.store, config_.appName, settings_); }
 
-void App::loadWindow(bool previewMode) {
-    // The load runs as a handler: a tick that falls due meanwhile (a start
-    // cue can take seconds) comes after it.
-    queue_.runHandler([this, previewMode] { load(previewMode); });
+ScreenMetrics App::screen() const {
+    const ScreenMetrics desktop = ports_.desktop.screen();
+    return runKind_ == RunKind::Hosted ? hostedScreen(desktop) : desktop;
 }
 
-void App::load(bool previewMode) {
+void App::loadWindow(RunKind run) {
+    // The load runs as a handler: a tick that falls due meanwhile (a start
+    // cue can take seconds) comes after it.
+    queue_.runHandler([this, run] { load(run); });
+}
+
+void App::load(RunKind run) {
+    runKind_ = run;
+    const bool previewMode = run == RunKind::Preview;
+    const bool hosted = run == RunKind::Hosted;
     state_.previewMode = previewMode;
     reloadSettings();
     if (!previewMode) {
         startStamp_ = static_cast<float>(ports_.clock.secondsSinceMidnight());
-        auto setting = ports_.desktop.passwordSetting();
+        // A hosted run guards nothing: the host locks the screen.
+        auto setting = hosted ? std::nullopt : ports_.desktop.passwordSetting();
         passwordOn_ = readAsNumber(setting.value_or(std::string(kRegistryNotFound))) != 0;
         ports_.desktop.setSaverRunning(true);
-        ports_.desktop.showCursor(false);
+        if (!hosted) ports_.desktop.showCursor(false);
         game_.startGame();
     }
     colouring_.paintAtLoad();
@@ -128,9 +148,13 @@ void App::load(bool previewMode) {
     rebuildQueue();
 }
 
-void App::startFullScreen() {
-    loadWindow(false);
-    const ScreenMetrics screen = ports_.desktop.screen();
+void App::startFullScreen() { startCovering(RunKind::FullScreen); }
+
+void App::startHosted() { startCovering(RunKind::Hosted); }
+
+void App::startCovering(RunKind run) {
+    loadWindow(run);
+    const ScreenMetrics screen = this->screen();
     windowPlace_ = screen.monitors != 0
                        ? screen.virtualScreen
                        : forms::Rect{0, 0, screen.primaryWidth, screen.primaryHeight};
@@ -138,15 +162,21 @@ void App::startFullScreen() {
 }
 
 void App::startPreview(forms::Twips parentWidth, forms::Twips parentHeight) {
-    loadWindow(true);
+    loadWindow(RunKind::Preview);
     windowPlace_ = {0, 0, parentWidth, parentHeight};
     window_.form.root().setSize(parentWidth, parentHeight);
 }
 
 void App::unloadWindow() {
     if (state_.previewMode) return;
-    ports_.desktop.showCursor(true);
+    if (runKind_ != RunKind::Hosted) ports_.desktop.showCursor(true);
     ports_.desktop.setSaverRunning(false);
+}
+
+bool App::closeRequest() {
+    if (runKind_ != RunKind::FullScreen) return true;
+    endOnInput();
+    return false;
 }
 
 void App::end() {
@@ -162,7 +192,9 @@ void App::endOnInput() {
 }
 
 void App::exitOnInput() {
-    if (state_.previewMode || ended_ || held_) return;
+    // Only the full-screen run ends on input: a hosted run's input is its
+    // host's.
+    if (state_.previewMode || runKind_ == RunKind::Hosted || ended_ || held_) return;
     const float now = static_cast<float>(ports_.clock.secondsSinceMidnight());
     if (startStamp_ <= now &&
         static_cast<float>(ports_.clock.secondsSinceMidnight()) < startStamp_ + kGraceSeconds)

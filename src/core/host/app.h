@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/form.h"
@@ -20,6 +21,7 @@
 #include "game/game.h"
 #include "game/match_state.h"
 #include "game/sound_cues.h"
+#include "host/start_up.h"
 #include "ports.h"
 #include "random.h"
 #include "scene/colouring.h"
@@ -44,6 +46,11 @@ struct AppConfig {
 // ".scr") and the sound folder: the one beside the executable, or else the
 // one in the desktop's data folder, as the desktop tells them.
 AppConfig appConfigFor(const Desktop& desktop, std::uint64_t seed);
+
+// What a hosted run lays the game window out for: the desktop's primary
+// screen alone, as one monitor at the origin; 1024 by 768 pixels when the
+// desktop tells of no primary screen.
+ScreenMetrics hostedScreen(const ScreenMetrics& desktop);
 
 // Whether input may end the run yet: the grace after the load and after a
 // failed password check.
@@ -83,18 +90,48 @@ private:
     std::function<void()> beforeBlock_;
 };
 
+// The App's display on every platform: what changed in each form goes to
+// whatever shows that form now (the game window, the options dialog); the
+// changes of a form nothing shows are dropped.
+class FormDisplays final : public Display {
+public:
+    // Shows the form's changes and takes them (clears its dirty region).
+    using Presenter = std::function<void(bool beforeBlock)>;
+    // From now on the form is shown by presenter; an empty one: by nothing.
+    void route(const forms::Form& form, Presenter presenter) {
+        for (auto& [f, p] : routes_)
+            if (f == &form) {
+                p = std::move(presenter);
+                return;
+            }
+        routes_.emplace_back(&form, std::move(presenter));
+    }
+    void present(forms::Form& form, bool beforeBlock) override {
+        for (auto& [f, p] : routes_)
+            if (f == &form && p) {
+                p(beforeBlock);
+                return;
+            }
+        form.clearDirty();
+    }
+
+private:
+    std::vector<std::pair<const forms::Form*, Presenter>> routes_;
+};
+
 class App final : private GameHost, public forms::Schedule {
 public:
     App(Ports ports, AppConfig config);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // The game window's load: settings, then (full screen only) the grace
-    // stamp, the password setting, the running flag, the cursor and the first
-    // game, then the colours. The preview starts no game.
-    void loadWindow(bool previewMode);
+    // The game window's load for a run: settings, then (full screen only)
+    // the grace stamp, the password setting, the running flag, the cursor
+    // and the first game, then the colours. The preview starts no game; the
+    // hosted run reads no password setting and leaves the cursor alone.
+    void loadWindow(RunKind run);
     // The game window's unload: full screen only, the cursor comes back and
-    // the running flag is cleared.
+    // the running flag is cleared (the hosted run leaves the cursor alone).
     void unloadWindow();
 
     // The full-screen run: the load, then the window covers every monitor
@@ -102,6 +139,16 @@ public:
     void startFullScreen();
     // The preview: the load, inside a host window of the given client size.
     void startPreview(forms::Twips parentWidth, forms::Twips parentHeight);
+    // The hosted run: the full-screen run's load and game without its
+    // password, cursor or input, the window placed over hostedScreen().
+    void startHosted();
+    RunKind runKind() const { return runKind_; }
+    // A request to close the game window (its close control, or another
+    // program asking). In the full-screen run it is input: it goes through
+    // the exit on input, with its password check, and false comes back (the
+    // run ended, or goes on). In any other run true comes back: the front
+    // end closes the window, which ends the run.
+    bool closeRequest();
     // Where the game window lies, in twips of the virtual desktop.
     const forms::Rect& windowPlace() const { return windowPlace_; }
     // Where the board frame lies, in twips of the game window: the part of
@@ -111,8 +158,11 @@ public:
     // The options run: the dialog is loaded, and its timer runs from now.
     void openOptions();
 
-    // Where what changes is shown; none: changes are dropped.
+    // Where what changes is shown: by default the App's own displays (each
+    // form's changes to whatever shows it); none: changes are dropped.
     void setDisplay(Display* display) { display_ = display; }
+    // The App's own displays, where a front end says what shows each form.
+    FormDisplays& displays() { return displays_; }
 
     // The run loop. Ticks of the loaded forms' timers (the game window's and
     // the options dialog's, by one delivery rule), each to completion; then
@@ -175,10 +225,13 @@ private:
     void paintAccents() override { colouring_.paintAccents(); }
     void resetSignToggle() override { colouring_.setSignToggle(6); }
     void loadOptionsHidden() override { options_.load(); }
-    ScreenMetrics screen() const override { return ports_.desktop.screen(); }
+    ScreenMetrics screen() const override;
 
     void wireInput();
-    void load(bool previewMode);
+    // The load of the run of the given kind.
+    void load(RunKind run);
+    // The load, then the window covers the screen of the run.
+    void startCovering(RunKind run);
     void exitOnInput();
     void dispatchMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y);
     void end();
@@ -190,7 +243,8 @@ private:
     AppConfig config_;
     PresentingClock clock_;
     PresentingSound sound_;
-    Display* display_ = nullptr;
+    FormDisplays displays_;
+    Display* display_ = &displays_;
     Random random_;
     Settings settings_;
     MatchState state_;
@@ -204,6 +258,7 @@ private:
     forms::PointerTranslator mouse_;
     forms::Rect windowPlace_{0, 0, 15360, 11520};
     bool windowLoaded_ = false;
+    RunKind runKind_ = RunKind::None;
     bool held_ = false;
     float startStamp_ = 0;
     bool passwordOn_ = false;

@@ -52,6 +52,11 @@ std::string unknownSwitchMessage(std::string_view rawCommandLine) {
     return "Unknown command-line arguments: [" + std::string(rawCommandLine) + "]";
 }
 
+std::string noWindowRefusal(std::uint32_t window, RunKind run) {
+    return "no window " + std::to_string(window) +
+           (run == RunKind::Preview ? " to draw the preview in" : " to draw in");
+}
+
 namespace {
 
 // A window number in decimal or, as daemons often write it, hexadecimal.

@@ -22,6 +22,18 @@ enum class RunMode {
     Unknown,         // anything else: the error box
 };
 
+// The runs that show the game window.
+enum class RunKind : std::uint8_t {
+    None,        // no game window (the options run)
+    FullScreen,  // the saver itself: input ends it, through the password check
+    Preview,     // inside the host's preview window: no game, and input ends nothing
+    // Inside a window a screen-saver daemon gives (or the root window): the
+    // game plays laid out for the primary screen alone (and the front end
+    // scales it to fit), and the cursor, input, the password and locking
+    // stay with the host.
+    Hosted,
+};
+
 struct StartRequest {
     RunMode mode = RunMode::Options;
     char switchChar = 0;            // upper case; 0 when the line is shorter than two characters
@@ -69,6 +81,11 @@ std::optional<TerminalRequest> parseTerminalRequest(const std::vector<std::strin
 // mode under the name the program was started by.
 std::string usageText(std::string_view program);
 std::string versionText(std::string_view program);
+
+// The one-line refusal of a run into a window that does not exist (or was
+// gone before the saver looked at it): a preview or a hosted run. Drawing
+// into nothing would leave an invisible process running for ever.
+std::string noWindowRefusal(std::uint32_t window, RunKind run);
 
 // The title of the program's windows and of its error box.
 inline constexpr const char* kAppTitle = "Snakes and Ladders";

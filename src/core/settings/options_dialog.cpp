@@ -172,12 +172,12 @@ void OptionsDialog::build() {
     combo5_ = &list("Combo5", 3360, 6240, 2055, kCreatorItems);
     combo5_->setEditable(true);
 
-    Control& okButton = button("Command2", 1680, 6840, 975, 375, "OK", kPanel);
-    okButton.setFont(dialog_look::font(12));
-    okButton.onClick = [this] { ok(); };
-    Control& cancelButton = button("Command1", 3000, 6840, 975, 375, "Cancel", kPanel);
-    cancelButton.setFont(dialog_look::font(12));
-    cancelButton.onClick = [this] { cancel(); };
+    command2_ = &button("Command2", 1680, 6840, 975, 375, "OK", kPanel);
+    command2_->setFont(dialog_look::font(12));
+    command2_->onClick = [this] { ok(); };
+    command1_ = &button("Command1", 3000, 6840, 975, 375, "Cancel", kPanel);
+    command1_->setFont(dialog_look::font(12));
+    command1_->onClick = [this] { cancel(); };
     Control& aboutButton = button("Command4", 4920, 6960, 735, 255, "About", kListBack);
     aboutButton.onClick = [this] { about(); };
 
@@ -250,11 +250,15 @@ void OptionsDialog::about() {
 }
 
 void OptionsDialog::cancel() {
+    if (closed_) return;
+    closed_ = true;
     timer1_->setEnabled(false);
     if (onClosed) onClosed(false);
 }
 
 bool OptionsDialog::ok() {
+    if (closed_) return false;
+    closed_ = true;
     settings_.one = check1_->value() == 1 ? 1 : 0;
     settings_.resultTime = static_cast<std::int16_t>(combo6_->listIndex());
     settings_.creator = limitStoredText(combo5_->text());

@@ -36,13 +36,21 @@ public:
     void onOffClicked();
     void testSound();  // plays the start cue's file, to its end
     void about();
+    // OK and Cancel close the dialog, once: whichever comes first closes it,
+    // and any press of either after that does nothing (a second click that
+    // was already queued, Escape after Enter). A front end forwards every
+    // press and every request to close its window (Escape, the window's
+    // close control) as Cancel, and closes its window when onClosed says.
     void cancel();
-    // Returns false when the store could not be written.
+    // Stores what the dialog shows and closes it. Returns true when every
+    // setting was written; false when the store could not be written, or
+    // when the dialog was already closed and nothing was stored.
     bool ok();
+    bool closed() const { return closed_; }
     void cheatTick();  // Timer1's tick, every 50 ms, at the timer's tickMs()
 
-    // Called when the About button is pressed, and when OK or Cancel closes
-    // the dialog (with true after OK once every setting was written).
+    // Called when the About button is pressed, and once when OK or Cancel
+    // closes the dialog (with true after OK once every setting was written).
     std::function<void()> onAbout;
     std::function<void(bool saved)> onClosed;
     // Called with a message the front end shows the user, in a warning box
@@ -69,6 +77,8 @@ public:
     forms::Control& winnerList() { return *combo4_; }
     forms::Control& creatorList() { return *combo5_; }
     forms::Control& timer() { return *timer1_; }
+    forms::Control& okButton() { return *command2_; }
+    forms::Control& cancelButton() { return *command1_; }
 
     static constexpr forms::Colour kListText = dialog_look::kBlueText;
 
@@ -88,6 +98,7 @@ private:
 
     forms::Form form_;
     bool loaded_ = false;
+    bool closed_ = false;
     int soundMissing_ = 0;
 
     forms::Control* combo3_ = nullptr;
@@ -104,6 +115,8 @@ private:
     forms::Control* combo4_ = nullptr;
     forms::Control* combo5_ = nullptr;
     forms::Control* timer1_ = nullptr;
+    forms::Control* command2_ = nullptr;
+    forms::Control* command1_ = nullptr;
 };
 
 }  // namespace snakes

@@ -193,11 +193,11 @@ void GameWidget::closeEvent(QCloseEvent* e) {
 }
 
 void GameWidget::closeRequest() {
-    if (!takesInput_) {
+    // The core decides: input in the full-screen run, the end elsewhere.
+    if (app_.closeRequest()) {
         if (closeEnds) closeEnds();
         return;
     }
-    app_.endOnInput();
     handled();
 }
 

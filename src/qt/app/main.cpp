@@ -73,43 +73,17 @@ void installSignalHandlers() {
     _exit(0);
 }
 
-// Routes what changed in each of the core's forms to the window that shows
-// it.
-class QtDisplay final : public snakes::Display {
-public:
-    void present(forms::Form& form, bool beforeBlock) override {
-        if (gameWindow && &form == gameForm) {
-            gameWindow->flushChanges(beforeBlock);
-            return;
-        }
-        if (optionsWindow && &form == optionsForm) {
-            optionsWindow();  // takes the form's changes itself
-            return;
-        }
-        form.clearDirty();
-    }
-    forms::Form* gameForm = nullptr;
-    GameWidget* gameWindow = nullptr;
-    forms::Form* optionsForm = nullptr;
-    std::function<void()> optionsWindow;
-};
-
 // The platform the core runs on, and the core itself.
 struct Runtime {
     explicit Runtime(QtDesktop& d)
         : desktop(d),
           sound(clock),
-          app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, std::random_device{}())) {
-        display.gameForm = &app.window().form;
-        display.optionsForm = &app.options().form();
-        app.setDisplay(&display);
-    }
+          app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, std::random_device{}())) {}
 
     QtDesktop& desktop;
     QtClock clock;
     AlsaSoundPlayer sound;
     QtSettingsStore store;
-    QtDisplay display;
     App app;
 };
 
@@ -118,7 +92,8 @@ struct Screen {
     Screen(Runtime& rt, bool takesInput)
         : widget(rt.app, pictures, rt.desktop.mapping, takesInput),
           driver(rt.clock, rt.app) {
-        rt.display.gameWindow = &widget;
+        rt.app.displays().route(rt.app.window().form,
+                         [this](bool beforeBlock) { widget.flushChanges(beforeBlock); });
         widget.afterInput = [this] { driver.reschedule(); };
         if (const char* log = std::getenv("SNAKES_LADDERS_LOG"); log && *log) {
             logFile.open(log, std::ios::app);
@@ -165,7 +140,7 @@ public:
         rt.app.openOptions();
         OptionsWindow window(rt.app.options(), pictures);
         window.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
-        rt.display.optionsWindow = [&window] { window.present(); };
+        rt.app.displays().route(rt.app.options().form(), [&window](bool) { window.present(); });
         TimerDriver driver(rt.clock, rt.app);
         window.show();
         driver.reschedule();
@@ -229,7 +204,6 @@ public:
     }
 
     int runHosted(const HostedRequest& hosted) override {
-        desktop_.hosted = true;
         return runEmbedded(hosted.root ? rootWindow() : hosted.window, false);
     }
 
@@ -242,8 +216,8 @@ private:
         ForeignWindowWatch watch(parentId);
         const std::optional<QSize> size = watch.size();
         if (!size) {
-            desktop_.refuse("no window " + std::to_string(parentId) +
-                            (preview ? " to draw the preview in" : " to draw in"));
+            desktop_.refuse(
+                noWindowRefusal(parentId, preview ? RunKind::Preview : RunKind::Hosted));
             return 2;
         }
         QObject::connect(&watch, &ForeignWindowWatch::gone, qApp,
@@ -271,8 +245,9 @@ private:
             return QApplication::exec();
         }
         // A hack fills the window it is given with the form's colour and
-        // shows the whole game window there, scaled to fit.
-        rt.app.startFullScreen();
+        // shows the whole game window there, laid out for the screen the
+        // core chose and scaled to fit.
+        rt.app.startHosted();
         backdrop.emplace();
         const bool onRoot = parentId == rootWindow();
         if (onRoot) {
@@ -286,7 +261,9 @@ private:
             backdrop->setParent(host);
         }
         backdrop->setGeometry(0, 0, size->width(), size->height());
-        w.fitInto(desktop_.hostedDesign());
+        const ScreenMetrics design = hostedScreen(rt.desktop.screen());
+        w.fitInto(QSize(design.primaryWidth / std::max(1, design.twipsPerPixelX),
+                        design.primaryHeight / std::max(1, design.twipsPerPixelY)));
         w.showOver(*backdrop);
         QObject::connect(&watch, &ForeignWindowWatch::resized, &*backdrop,
                          [&backdrop](QSize s) { backdrop->resize(s); });

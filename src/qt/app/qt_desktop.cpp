@@ -25,14 +25,6 @@ ScreenMetrics QtDesktop::screen() const {
         return forms::Rect{mapping.twipsX(r.left()), mapping.twipsY(r.top()),
                            mapping.twipsX(r.left() + r.width()), mapping.twipsY(r.top() + r.height())};
     };
-    if (hosted) {
-        const QSize design = hostedDesign();
-        m.monitors = 1;
-        m.virtualScreen = twips(QRect(QPoint(0, 0), design));
-        m.primaryWidth = mapping.twipsX(design.width());
-        m.primaryHeight = mapping.twipsY(design.height());
-        return m;
-    }
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary) return m;
     m.monitors = static_cast<int>(QGuiApplication::screens().size());
@@ -40,12 +32,6 @@ ScreenMetrics QtDesktop::screen() const {
     m.primaryHeight = mapping.twipsY(primary->geometry().height());
     m.virtualScreen = twips(primary->virtualGeometry());
     return m;
-}
-
-QSize QtDesktop::hostedDesign() const {
-    QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize size = primary ? primary->geometry().size() : QSize();
-    return size.isEmpty() ? QSize(1024, 768) : size;
 }
 
 std::filesystem::path QtDesktop::executableFolder() const {
@@ -64,13 +50,10 @@ bool QtDesktop::folderExists(const std::filesystem::path& folder) const {
     return std::filesystem::is_directory(folder, ec);
 }
 
-std::optional<std::string> QtDesktop::passwordSetting() {
-    if (hosted) return std::nullopt;
-    return readPasswordSetting();
-}
+std::optional<std::string> QtDesktop::passwordSetting() { return readPasswordSetting(); }
 
 void QtDesktop::showCursor(bool show) {
-    if (hosted || show == !cursorHidden_) return;
+    if (show == !cursorHidden_) return;
     if (show)
         QGuiApplication::restoreOverrideCursor();
     else

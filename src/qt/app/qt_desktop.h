@@ -40,13 +40,6 @@ public:
     std::function<bool()> verify;
     // Runs just before the program ends (logs to flush).
     std::function<void()> beforeEnd;
-    // Playing inside a window someone else owns (a screen-saver daemon's):
-    // the game window is laid out for the primary screen alone (and then
-    // scaled to fit the host's window), and the cursor, input and locking
-    // stay with the host.
-    bool hosted = false;
-    // The game window's size in pixels when hosted: the primary screen's.
-    QSize hostedDesign() const;
     // The screen's twips and pixels.
     forms::PixelMapping mapping;
 

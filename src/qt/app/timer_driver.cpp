@@ -4,12 +4,6 @@
 
 namespace snakes::qt {
 
-namespace {
-// Ticks run in one go before input gets its turn; a handler slower than its
-// own interval cannot starve the event loop.
-constexpr int kTicksPerBatch = 64;
-}  // namespace
-
 TimerDriver::TimerDriver(const forms::TimerClock& clock, forms::Schedule& schedule)
     : clock_(clock), schedule_(schedule) {
     timer_.setSingleShot(true);
@@ -26,7 +20,9 @@ void TimerDriver::reschedule() {
 }
 
 void TimerDriver::fire() {
-    schedule_.runDue(kTicksPerBatch);
+    // The core's batch; a tick still due after it is armed at once, so the
+    // event loop takes the input that waits first.
+    schedule_.runDue(forms::kTicksBeforeInput);
     reschedule();
 }
 

@@ -171,7 +171,7 @@ FormSurface::FormSurface(forms::Form& form, const PictureSet& pictures, double d
         if (!w) continue;
         w->setObjectName(qs(c->displayName()));
         w->setStyle(style_);
-        entries_.push_back({c, w, {}, {}, {}, {}, forms::kNoPicture});
+        entries_.push_back({c, w, {}, forms::kNoPicture});
         widgets_[c] = w;
     }
     refresh();
@@ -182,10 +182,6 @@ FormSurface::~FormSurface() = default;
 QWidget* FormSurface::widgetFor(const Control& control) const {
     auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
-}
-
-void FormSurface::setButtonAction(const Control& button, std::function<void()> action) {
-    actions_[&button] = std::move(action);
 }
 
 QWidget* FormSurface::build(Control& c) {
@@ -266,11 +262,7 @@ QWidget* FormSurface::build(Control& c) {
 
 void FormSurface::press(Control& button) {
     if (refreshing_) return;
-    auto it = actions_.find(&button);
-    if (it != actions_.end() && it->second)
-        it->second();
-    else
-        button.click();
+    button.click();
     refresh();
 }
 
@@ -330,24 +322,15 @@ void FormSurface::refreshColours(const Control& control) {
 
 void FormSurface::fitFont(Entry& e, const QRect& box) {
     const Control& c = *e.control;
-    const bool isList = c.kind() == ControlKind::ComboBox;
-    const std::string text = isList ? std::string() : c.caption();
-    if (e.fittedFont == c.font() && e.fittedText == text && e.fittedSize == box.size()) return;
-    e.fittedFont = c.font();
-    e.fittedText = text;
-    e.fittedSize = box.size();
-
-    const forms::TextFit fit = forms::fitText(c, {static_cast<double>(box.width()),
-                                                  static_cast<double>(box.height())},
-                                              *measure_);
+    const auto [fit, refitted] = fits_.fit(
+        c, {static_cast<double>(box.width()), static_cast<double>(box.height())}, *measure_);
+    if (!refitted) return;
     const QFont font = toQFont(fit.font);
     if (!sameFont(font, e.widget->font())) e.widget->setFont(font);
     if (c.kind() == ControlKind::CommandButton) {
         QStringList lines;
         for (const std::string& line : fit.lines) lines << qs(line);
         e.shownText = lines.join(QLatin1Char('\n'));
-    } else {
-        e.shownText = qs(text);
     }
 }
 

@@ -1,7 +1,7 @@
 // The client area of a dialog built from a core form. The core says which
-// controls are native (forms::dialogPart) and how each caption is set
-// (forms::fitText, through this front end's text measure); this surface only
-// builds the widgets. Every control that shows becomes one child widget, in
+// controls are native (forms::dialogPart) and how each caption is set, and
+// when it must be set again (forms::CaptionFits, through this front end's
+// text measure); this surface only builds the widgets. Every control that shows becomes one child widget, in
 // stacking order, and paints itself whole: lists, option buttons, check boxes
 // and buttons as Qt's own controls; labels and pictures as Qt labels, their
 // backs included; shapes and lines through the core's painter. So a line laid
@@ -55,10 +55,6 @@ public:
     void refreshColours(const forms::Control& control);
     void refreshColours();
 
-    // What a button does when pressed; by default its control's click.
-    // After every press and edit the widgets are refreshed from the model.
-    void setButtonAction(const forms::Control& button, std::function<void()> action);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -66,19 +62,17 @@ private:
     struct Entry {
         forms::Control* control;
         QWidget* widget;
-        // What the widget was last fitted to, so that unchanged controls are
-        // not measured again.
-        forms::Font fittedFont;
-        std::string fittedText;
-        QSize fittedSize;
         QString shownText;  // a button's caption, broken into lines that fit
         int shownPicture = forms::kNoPicture;
     };
 
     QWidget* build(forms::Control& c);
     void refresh(Entry& e);
-    // Sets the widget's font at the size the core finds for its box.
+    // Sets the widget's font at the size the core finds for its box, when
+    // the core fitted it afresh.
     void fitFont(Entry& e, const QRect& box);
+    // A button pressed: its control's click, then every widget from the
+    // model.
     void press(forms::Control& button);
 
     forms::Form& form_;
@@ -86,9 +80,9 @@ private:
     forms::PixelMapping mapping_;
     QStyle* style_;
     std::unique_ptr<forms::TextMeasure> measure_;
+    forms::CaptionFits fits_;
     std::vector<Entry> entries_;
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
-    std::unordered_map<const forms::Control*, std::function<void()>> actions_;
     bool refreshing_ = false;
 };
 

@@ -30,10 +30,8 @@ OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pic
     layout->addWidget(surface_);
     setFixedSize(surface_->clientSize());
 
-    forms::Control& okControl = form.get("Command2");
-    surface_->setButtonAction(okControl, [this] { okPressed(); });
-    surface_->setButtonAction(form.get("Command1"), [this] { reject(); });
-    if (auto* ok = qobject_cast<QPushButton*>(surface_->widgetFor(okControl))) ok->setDefault(true);
+    if (auto* ok = qobject_cast<QPushButton*>(surface_->widgetFor(model_.okButton())))
+        ok->setDefault(true);
 
     previousOnAbout_ = model_.onAbout;
     model_.onAbout = [this] { showAbout(); };
@@ -41,11 +39,19 @@ OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pic
     model_.onNotice = [this](const std::string& text) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(text));
     };
+    // The model has closed (after OK or Cancel): so does the window.
+    previousOnClosed_ = model_.onClosed;
+    model_.onClosed = [this](bool saved) {
+        if (previousOnClosed_) previousOnClosed_(saved);
+        surface_->refresh();
+        QDialog::done(saved ? QDialog::Accepted : QDialog::Rejected);
+    };
 }
 
 OptionsWindow::~OptionsWindow() {
     model_.onAbout = previousOnAbout_;
     model_.onNotice = previousOnNotice_;
+    model_.onClosed = previousOnClosed_;
 }
 
 // The form is shown while the window is: only then does it mark its changes.
@@ -69,21 +75,12 @@ void OptionsWindow::present() {
     form.clearDirty();
 }
 
-void OptionsWindow::okPressed() {
-    if (closed_) return;
-    closed_ = true;
-    model_.ok();
-    surface_->refresh();
-    QDialog::accept();
-}
+void OptionsWindow::accept() { model_.ok(); }
 
 void OptionsWindow::reject() {
-    if (!closed_) {
-        closed_ = true;
-        model_.cancel();
-        surface_->refresh();
-    }
-    QDialog::reject();
+    model_.cancel();
+    // A window whose model closed before (it is being closed again) closes.
+    if (isVisible()) QDialog::reject();
 }
 
 void OptionsWindow::showAbout() {

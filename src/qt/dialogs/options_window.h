@@ -1,7 +1,8 @@
 // The options dialog on the Linux desktop: Qt widgets built from the core's
-// "FrmOptions" form. The model decides everything, its messages included;
-// this window shows its controls, passes the user's edits and presses to it,
-// and shows what its timer changed when the core's run loop presents it.
+// "FrmOptions" form. The model decides everything, its messages and when it
+// closes included; this window shows its controls, passes the user's edits
+// and presses to it, shows what its timer changed when the core's run loop
+// presents it, and closes when the model says it has closed.
 #pragma once
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class OptionsWindow : public QDialog {
 public:
     // Loads the model when it is not loaded yet, and builds one widget per
     // control. The window's controls are named after the model's ("Combo3",
-    // "Command2").
+    // "Check1").
     OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pictures,
                   QWidget* parent = nullptr);
     ~OptionsWindow() override;
@@ -31,15 +32,16 @@ public:
     // the form's changes were cleared before.
     void present();
 
-    // Escape, the window's close button and "Cancel": the model's cancel.
+    // Escape and the window's close button: the model's Cancel.
     void reject() override;
+    // Enter where no button has the keyboard: the model's OK.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void okPressed();
     void showAbout();
 
     snakes::OptionsDialog& model_;
@@ -47,7 +49,7 @@ private:
     FormSurface* surface_;
     std::function<void()> previousOnAbout_;
     std::function<void(const std::string&)> previousOnNotice_;
-    bool closed_ = false;
+    std::function<void(bool)> previousOnClosed_;
 };
 
 }  // namespace snakes::qt

@@ -166,11 +166,10 @@ LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return 0;
         case WM_CLOSE:
-            // The full-screen run ends only through its exit on input: a
-            // request to close (from another program, say) goes the same
-            // way, through the password check when one is asked for.
-            if (takesInput_) {
-                app_.endOnInput();
+            // The core decides: in the full-screen run a request to close
+            // (from another program, say) is input, through the password
+            // check when one is asked for; elsewhere the window closes.
+            if (!app_.closeRequest()) {
                 loop_.arm();
                 return 0;
             }

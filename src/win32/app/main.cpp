@@ -49,40 +49,16 @@ std::uint64_t freshSeed() {
            (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32);
 }
 
-// Shows what the core painted, in whichever window shows that form.
-class WinDisplay final : public Display {
-public:
-    GameView* game = nullptr;
-    OptionsWindow* options = nullptr;
-    forms::Form* gameForm = nullptr;
-
-    void present(forms::Form& form, bool beforeBlock) override {
-        if (game && &form == gameForm) {
-            game->present(beforeBlock);
-            return;
-        }
-        if (options && options->shows(form)) {
-            options->present(beforeBlock);
-            return;
-        }
-        form.clearDirty();
-    }
-};
-
 // The core and the platform under it.
 struct Runtime {
     Runtime()
         : app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, freshSeed())),
-          loop(app, clock) {
-        display.gameForm = &app.window().form;
-        app.setDisplay(&display);
-    }
+          loop(app, clock) {}
     WinClock clock;
     WinSound sound;
     RegistryStore store;
     WinDesktop desktop;
     App app;
-    WinDisplay display;
     RunLoop loop;
 };
 
@@ -95,13 +71,14 @@ public:
         PictureSet pictures;
         FontCache fonts;
         OptionsWindow window(rt.app, rt.loop, pictures, fonts, rt.desktop.pixelMapping());
-        rt.display.options = &window;
+        forms::Form& form = rt.app.options().form();
+        rt.app.displays().route(form, [&window](bool beforeBlock) { window.present(beforeBlock); });
         rt.app.openOptions();
         if (!window.create()) return 1;
         logEvent("options shown");
         rt.loop.arm();
         const int rc = RunLoop::run(window.hwnd());
-        rt.display.options = nullptr;
+        rt.app.displays().route(form, nullptr);
         return rc;
     }
 
@@ -111,7 +88,8 @@ public:
         FontCache fonts;
         const forms::PixelMapping& map = rt.desktop.pixelMapping();
         GameView window(rt.app, rt.loop, pictures, fonts, map, true);
-        rt.display.game = &window;
+        rt.app.displays().route(rt.app.window().form,
+                         [&window](bool beforeBlock) { window.present(beforeBlock); });
         // The load: settings, password setting, running flag, cursor, first
         // game, colours. Then the window covers the place the core chose.
         rt.app.startFullScreen();
@@ -147,8 +125,8 @@ public:
     int runPreview(std::int32_t parentWindow) override {
         HWND parent = reinterpret_cast<HWND>(static_cast<std::intptr_t>(parentWindow));
         if (!IsWindow(parent)) {
-            desktop_.refuse("no window " + std::to_string(parentWindow) +
-                            " to draw the preview in");
+            desktop_.refuse(
+                noWindowRefusal(static_cast<std::uint32_t>(parentWindow), RunKind::Preview));
             return 2;
         }
         Runtime rt;
@@ -158,7 +136,8 @@ public:
         RECT client{};
         GetClientRect(parent, &client);
         GameView window(rt.app, rt.loop, pictures, fonts, map, false);
-        rt.display.game = &window;
+        rt.app.displays().route(rt.app.window().form,
+                         [&window](bool beforeBlock) { window.present(beforeBlock); });
         rt.app.startPreview(map.twipsX(client.right), map.twipsY(client.bottom));
         if (!window.create(0, 0, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom)))
             return 1;

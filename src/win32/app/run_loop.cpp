@@ -7,9 +7,15 @@ namespace snakes::win32 {
 namespace {
 constexpr UINT_PTR kTimerId = 1;
 constexpr wchar_t kClassName[] = L"SnakesLaddersRunLoop";
+
+// Input, or a message sent or posted to this thread, waiting for it.
+bool messageWaiting() {
+    return HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0;
+}
 }  // namespace
 
-RunLoop::RunLoop(App& app, const Clock& clock) : app_(app), clock_(clock) {
+RunLoop::RunLoop(forms::Schedule& schedule, const forms::TimerClock& clock)
+    : schedule_(schedule), clock_(clock) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = &RunLoop::proc;
@@ -27,7 +33,7 @@ RunLoop::~RunLoop() {
 
 void RunLoop::arm() {
     if (!hwnd_) return;
-    const auto due = app_.nextDueMs();
+    const auto due = schedule_.nextDueMs();
     if (!due) {
         KillTimer(hwnd_, kTimerId);
         return;
@@ -42,7 +48,12 @@ void RunLoop::fire() {
     // A modal loop inside a tick (none today) must not run ticks inside it.
     if (running_) return;
     running_ = true;
-    app_.runDue();
+    // The core's batch at a time. Input waiting after a batch goes first:
+    // the timer armed below comes after it, as timer messages come after
+    // input. Otherwise the ticks still due run now, without the wait of a
+    // timer armed for the past.
+    while (schedule_.runDue(forms::kTicksBeforeInput) > 0 && !messageWaiting()) {
+    }
     running_ = false;
     arm();
 }

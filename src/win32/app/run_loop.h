@@ -5,19 +5,20 @@
 
 #include <windows.h>
 
-#include "host/app.h"
+#include "forms/timer_queue.h"
 
 namespace snakes::win32 {
 
 class RunLoop {
 public:
-    RunLoop(App& app, const Clock& clock);
+    // What it runs: the App, or any other schedule.
+    RunLoop(forms::Schedule& schedule, const forms::TimerClock& clock);
     ~RunLoop();
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
 
-    // (Re)arms the timer for App::nextDueMs(); call after anything that
-    // goes into the App (input, size changes).
+    // (Re)arms the timer for the schedule's nextDueMs(); call after anything
+    // that goes into the App (input, size changes).
     void arm();
     // Dispatches messages until WM_QUIT; returns its exit code. Keys meant
     // for moving between a dialog's controls (Tab, arrows, Enter, Esc) go to
@@ -28,8 +29,8 @@ private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void fire();
 
-    App& app_;
-    const Clock& clock_;
+    forms::Schedule& schedule_;
+    const forms::TimerClock& clock_;
     HWND hwnd_ = nullptr;
     bool running_ = false;
 };

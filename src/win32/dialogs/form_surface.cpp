@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/resource_ids.h"
+#include "forms/canvas.h"
 #include "system/win_text.h"
 
 namespace snakes::win32 {
@@ -23,10 +24,7 @@ COLORREF colorRef(forms::Colour c) {
     return RGB(forms::redOf(c), forms::greenOf(c), forms::blueOf(c));
 }
 
-bool isNative(ControlKind k) {
-    return k == ControlKind::ComboBox || k == ControlKind::OptionButton ||
-           k == ControlKind::CheckBox || k == ControlKind::CommandButton;
-}
+bool isNative(ControlKind k) { return forms::dialogPart(k) == forms::DialogPart::Native; }
 
 std::wstring windowText(HWND h) {
     const int n = GetWindowTextLengthW(h);
@@ -66,19 +64,11 @@ DialogSurface::DialogSurface(forms::Form& form, const PictureSet& pictures, Font
 bool DialogSurface::fit(Control& c) {
     const ControlKind k = c.kind();
     if (k != ControlKind::Label && !isNative(k)) return false;
-    const Rect box = c.screenBounds();
-    std::string key = c.caption();
-    key += '\n' + c.font().name + '\n' + std::to_string(c.font().points) +
-           (c.font().bold ? "b" : "") + std::to_string(box.width()) + 'x' +
-           std::to_string(box.height());
-    auto& last = fittedFor_[&c];
-    if (last == key) return false;
-    last = std::move(key);
-    const forms::PixelMapping& map = buffer_.map();
-    const RECT px = toRECT(map.rect(box));
-    const forms::TextFit fitted = forms::fitText(
+    const RECT px = toRECT(buffer_.map().rect(c.screenBounds()));
+    const auto [fitted, refitted] = fits_.fit(
         c, {static_cast<double>(px.right - px.left), static_cast<double>(px.bottom - px.top)},
         measure_);
+    if (!refitted) return false;
     const auto it = fitted_.find(&c.font());
     const bool changed = it == fitted_.end() || !(it->second == fitted.font);
     fitted_[&c.font()] = fitted.font;
@@ -175,7 +165,7 @@ void DialogSurface::buildControls() {
                 // limit of a value.
                 SendMessageW(child, CB_LIMITTEXT, 1024, 0);
         }
-        entries_.push_back(Entry{&c, child, {}, c.foreColour(), c.backColour(), {}});
+        entries_.push_back(Entry{&c, child, c.foreColour(), c.backColour(), {}});
         setFont(entries_.back(), false);
         // The first refresh puts the model's text in.
         if (c.editable()) entries_.back().shownText = std::string(1, '\x01');
@@ -210,7 +200,7 @@ void DialogSurface::rescale(forms::PixelMapping map, const RECT* suggested) {
     buffer_.setMap(map);
     measure_.setMap(map);
     // Every caption is fitted afresh in the new pixels.
-    fittedFor_.clear();
+    fits_.clear();
     for (const auto& owned : form_.controls()) fit(*owned);
     const int w = std::max(1, map.x(form_.root().width()));
     const int h = std::max(1, map.y(form_.root().height()));
@@ -238,11 +228,6 @@ HWND DialogSurface::nativeFor(const Control& c) const {
     for (const Entry& e : entries_)
         if (e.control == &c) return e.hwnd;
     return nullptr;
-}
-
-void DialogSurface::setButtonAction(const Control& button, std::function<void()> action) {
-    for (Entry& e : entries_)
-        if (e.control == &button) e.action = std::move(action);
 }
 
 DialogSurface::Entry* DialogSurface::entryFor(HWND child) {
@@ -344,10 +329,7 @@ void DialogSurface::command(Entry& e, int code) {
             break;
         case ControlKind::CommandButton:
             if (code != BN_CLICKED) return;
-            if (e.action)
-                e.action();
-            else
-                c.click();
+            c.click();
             break;
         default: return;
     }

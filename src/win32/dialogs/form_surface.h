@@ -1,7 +1,9 @@
 // A dialog window built from a core form: the form's shapes, lines, labels
 // and pictures are painted through the GDI canvas (via a back buffer), and
-// every list, option button, check box and button is a real Windows control
-// placed where the form's twips put it. The native controls mirror their
+// every control the core calls native (forms::dialogPart: lists, option
+// buttons, check boxes, buttons) is a real Windows control placed where the
+// form's twips put it. How captions fit, and when they are fitted again, is
+// the core's (forms::CaptionFits), measured in GDI's fonts. The native controls mirror their
 // core controls; what the user does reaches the core controls, and refresh()
 // brings the native ones back in line with the model.
 #pragma once
@@ -16,6 +18,7 @@
 #include "canvas/back_buffer.h"
 #include "forms/form.h"
 #include "app/window_object.h"
+#include "forms/text_layout.h"
 
 namespace snakes::win32 {
 
@@ -31,7 +34,6 @@ public:
     bool createWindow(HWND owner, bool toolWindow);
     HWND hwnd() const { return hwnd_; }
     forms::Form& form() { return form_; }
-    bool shows(const forms::Form& f) const { return &f == &form_; }
 
     // Paints what changed in the form and updates the native controls.
     void present(bool now);
@@ -39,9 +41,6 @@ public:
     void refresh();
     // The native control that shows a core control (null when none does).
     HWND nativeFor(const forms::Control& c) const;
-
-    // What a button does when pressed; by default its control's click.
-    void setButtonAction(const forms::Control& button, std::function<void()> action);
 
     // Lays the dialog out again at another density (the window moved to a
     // monitor of another scaling): the client area, every native control's
@@ -62,7 +61,6 @@ private:
     struct Entry {
         forms::Control* control;
         HWND hwnd;
-        std::function<void()> action;
         forms::Colour shownFore = 0;
         forms::Colour shownBack = 0;
         std::string shownText;  // an editable list's text, as last set or typed
@@ -91,9 +89,9 @@ private:
     FontCache& fonts_;
     BackBuffer buffer_;
     GdiTextMeasure measure_;
+    forms::CaptionFits fits_;
+    // The fitted fonts, by the font of the control they stand in for.
     FontOverrides fitted_;
-    // What each control's fit was made for: caption, font, size.
-    std::unordered_map<const forms::Control*, std::string> fittedFor_;
     HWND hwnd_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<std::pair<forms::Colour, HBRUSH>> brushes_;

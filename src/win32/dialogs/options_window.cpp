@@ -23,49 +23,38 @@ OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures
         MessageBoxW(hwnd(), widen(text).c_str(),
                     widen(app_.options().form().root().caption()).c_str(), MB_OK | MB_ICONWARNING);
     };
+    // The model has closed (after OK or Cancel): so does the window.
+    app_.options().onClosed = [this](bool saved) {
+        logEvent(saved ? "options saved" : "options closed without saving");
+        close();
+    };
 }
 
 OptionsWindow::~OptionsWindow() {
     app_.options().onAbout = nullptr;
     app_.options().onNotice = nullptr;
+    app_.options().onClosed = nullptr;
 }
 
 bool OptionsWindow::create() {
     OptionsDialog& model = app_.options();
     model.form().setVisible(true);
     if (!createWindow(nullptr, false)) return false;
-    setButtonAction(model.form().get("Command2"), [this] { okPressed(); });
-    setButtonAction(model.form().get("Command1"), [this] { cancelPressed(); });
     ShowWindow(hwnd(), SW_SHOW);
     SetForegroundWindow(hwnd());
     return true;
 }
 
 void OptionsWindow::afterInput() {
-    if (closed_) return;
+    if (app_.options().closed()) return;
     app_.present(false);
     loop_.arm();
 }
 
 void OptionsWindow::close() {
-    closed_ = true;
     app_.options().form().setVisible(false);
     if (hwnd()) DestroyWindow(hwnd());
     PostQuitMessage(0);
-}
-
-void OptionsWindow::okPressed() {
-    if (closed_) return;
-    const bool saved = app_.options().ok();
-    logEvent(saved ? "options saved" : "options not saved");
-    close();
-}
-
-void OptionsWindow::cancelPressed() {
-    if (closed_) return;
-    app_.options().cancel();
-    logEvent("options cancelled");
-    close();
 }
 
 void OptionsWindow::showAbout() {

@@ -1,5 +1,7 @@
 // The options dialog as a native Windows dialog, built from the core's
-// dialog model.
+// dialog model. The model decides when the dialog closes and what OK
+// stores: this window forwards the buttons, Enter, Esc and its close control
+// to it, and goes when the model says it has closed.
 #pragma once
 
 #include "dialogs/form_surface.h"
@@ -17,11 +19,9 @@ public:
     bool create();
 
 private:
-    void closeRequested() override { cancelPressed(); }
-    void defaultRequested() override { okPressed(); }
+    void closeRequested() override { app_.options().cancel(); }
+    void defaultRequested() override { app_.options().ok(); }
     void afterInput() override;
-    void okPressed();
-    void cancelPressed();
     void showAbout();
     void close();
 
@@ -30,7 +30,6 @@ private:
     const PictureSet& pictures_;
     FontCache& fonts_;
     forms::PixelMapping map_;
-    bool closed_ = false;
 };
 
 }  // namespace snakes::win32

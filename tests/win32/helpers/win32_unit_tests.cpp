@@ -1,10 +1,13 @@
 // Checks of the Windows front end's own pieces that need Windows (run under
 // Wine by run_wine_tests.sh): the registry reading of the password setting,
-// the settings store, text conversion and the twip mapping. Prints one line
+// the settings store, text conversion, the twip mapping and the run loop. Prints one line
 // per failed check and "unit checks passed" when all held.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -383,6 +386,120 @@ void dialogsFollowDensity() {
     DestroyWindow(about.hwnd());
 }
 
+// The run loop delivers the core's batch of due ticks, then lets waiting
+// input in before the next: three ticks long overdue and a key that came
+// during the first go tick, key, tick, tick. With nothing waiting, overdue
+// ticks run on the one wake-up, without a timer's wait for each.
+class FakeTimerClock final : public forms::TimerClock {
+public:
+    std::int64_t nowMs() const override { return now; }
+    std::int64_t now = 0;
+};
+
+class FakeSchedule final : public forms::Schedule {
+public:
+    FakeSchedule(const FakeTimerClock& clock, std::vector<std::string>& log)
+        : clock_(clock), log_(log) {}
+    std::optional<std::int64_t> nextDueMs() const override {
+        if (due.empty()) return std::nullopt;
+        return *std::min_element(due.begin(), due.end());
+    }
+    int runDue(int maxTicks) override {
+        batches.push_back(maxTicks);
+        int ran = 0;
+        while (ran < maxTicks && nextDueMs() && *nextDueMs() <= clock_.nowMs()) {
+            due.erase(std::min_element(due.begin(), due.end()));
+            log_.push_back("tick");
+            ++ran;
+            if (onTick) onTick();
+        }
+        return ran;
+    }
+    std::vector<std::int64_t> due;
+    std::vector<int> batches;
+    std::function<void()> onTick;
+
+private:
+    const FakeTimerClock& clock_;
+    std::vector<std::string>& log_;
+};
+
+std::vector<std::string>* gKeys = nullptr;
+
+LRESULT CALLBACK keyRecorder(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_KEYDOWN && gKeys) {
+        gKeys->push_back("key");
+        return 0;
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}
+
+// Pumps messages until done() holds or a while has passed; counts the
+// timer messages dispatched.
+int pumpUntil(const std::function<bool()>& done) {
+    int timers = 0;
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (!done() && GetTickCount() - start < 5000) {
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            continue;
+        }
+        if (msg.message == WM_TIMER) ++timers;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return timers;
+}
+
+void runLoopBatches() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = keyRecorder;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"SnakesLaddersKeyRecorder";
+    RegisterClassExW(&wc);
+    HWND input = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 wc.hInstance, nullptr);
+    check(input != nullptr, "the input window opens");
+
+    {
+        FakeTimerClock clock;
+        std::vector<std::string> log;
+        gKeys = &log;
+        FakeSchedule schedule(clock, log);
+        RunLoop loop(schedule, clock);
+        schedule.due = {0, 0, 0};
+        clock.now = 1000;
+        bool posted = false;
+        schedule.onTick = [&] {
+            if (posted) return;
+            posted = true;
+            PostMessageW(input, WM_KEYDOWN, VK_SPACE, 0);
+        };
+        loop.arm();
+        pumpUntil([&] { return log.size() == 4; });
+        check(log == std::vector<std::string>{"tick", "key", "tick", "tick"},
+              "the run loop takes the key that came during a tick before the next tick");
+        for (int allowed : schedule.batches)
+            check(allowed == forms::kTicksBeforeInput, "the run loop runs the core's batch");
+    }
+    {
+        FakeTimerClock clock;
+        std::vector<std::string> log;
+        FakeSchedule schedule(clock, log);
+        RunLoop loop(schedule, clock);
+        schedule.due = {0, 0, 0};
+        clock.now = 1000;
+        loop.arm();
+        const int timers = pumpUntil([&] { return schedule.due.empty(); });
+        check(schedule.due.empty() && timers == 1,
+              "overdue ticks with nothing waiting run on one wake-up, not " + std::to_string(timers));
+    }
+    gKeys = nullptr;
+    DestroyWindow(input);
+}
+
 void ansiText() {
     check(toAnsi("sound\\start.wav") == "sound\\start.wav", "plain text stays as it is in ANSI");
     check(narrowUtf8(widen("Zo\xC3\xAB")) == "Zo\xC3\xAB", "UTF-8 survives the round trip");
@@ -398,6 +515,7 @@ int main() {
     partialPicture();
     captionsAtTheirSize();
     dialogsFollowDensity();
+    runLoopBatches();
     ansiText();
     if (failures == 0) std::printf("unit checks passed\n");
     std::fflush(stdout);
