@@ -28,8 +28,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kTwipsPerPixel = 15;
 
-const snakes::qt::PictureSet& pictures() {
-    static const snakes::qt::PictureSet set;
+const snakes::qt::EmbeddedPictures& pictures() {
+    static const snakes::qt::EmbeddedPictures set;
     return set;
 }
 

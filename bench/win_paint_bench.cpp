@@ -26,7 +26,7 @@ double nowMs() {
 
 int main() {
     constexpr int kWidth = 1920, kHeight = 1080, kFrames = 40, kSteps = 400;
-    PictureSet pictures;
+    EmbeddedPictures pictures;
     FontCache fonts;
     GameWindow window;
     window.form.setVisible(true);

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         }
     }
     if (cl.pngFile) {
-        const qt::PictureSet pictures;
+        const qt::EmbeddedPictures pictures;
         std::string error;
         if (!sim::writeWindowPng(simulation, pictures, *cl.pngFile, error)) {
             std::cerr << "snakes-sim: " << error << "\n";

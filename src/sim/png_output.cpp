@@ -24,7 +24,7 @@ std::unique_ptr<QGuiApplication> startOffscreenGui() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-QImage renderWindow(Simulation& simulation, const qt::PictureSet& pictures) {
+QImage renderWindow(Simulation& simulation, const qt::EmbeddedPictures& pictures) {
     const ScreenMetrics screen = simulation.desktop().screen();
     const forms::PixelMapping mapping(screen.twipsPerPixelX, screen.twipsPerPixelY);
     const forms::Form& form = simulation.app().window().form;
@@ -34,7 +34,7 @@ QImage renderWindow(Simulation& simulation, const qt::PictureSet& pictures) {
     return qt::renderForm(form, pictures, size, mapping);
 }
 
-bool writeWindowPng(Simulation& simulation, const qt::PictureSet& pictures, const std::string& file,
+bool writeWindowPng(Simulation& simulation, const qt::EmbeddedPictures& pictures, const std::string& file,
                     std::string& error) {
     const QImage image = renderWindow(simulation, pictures);
     if (image.isNull()) {

@@ -21,11 +21,11 @@ std::unique_ptr<QGuiApplication> startOffscreenGui();
 // The game window at its own size: its client area in twips over the
 // screen's twips per pixel. A window larger than kLargestPngSide on a side
 // gives a null image.
-QImage renderWindow(Simulation& simulation, const qt::PictureSet& pictures);
+QImage renderWindow(Simulation& simulation, const qt::EmbeddedPictures& pictures);
 
 // Renders the window and writes it as a PNG. On failure returns false and
 // sets error to one line saying why.
-bool writeWindowPng(Simulation& simulation, const qt::PictureSet& pictures, const std::string& file,
+bool writeWindowPng(Simulation& simulation, const qt::EmbeddedPictures& pictures, const std::string& file,
                     std::string& error);
 
 }  // namespace snakes::sim

@@ -2,7 +2,7 @@
 // the full-screen run, or over the window a screen-saver daemon gives,
 // filled by the X server itself, so that it costs this program no pixels
 // however large the screen is. The game's frame is drawn in a window of its
-// own on top of it (GameWidget::showOver). Input that lands on the backdrop
+// own on top of it (GameView::showOver). Input that lands on the backdrop
 // goes on to the game.
 #pragma once
 

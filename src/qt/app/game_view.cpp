@@ -10,7 +10,7 @@
 
 namespace snakes::qt {
 
-GameWidget::GameWidget(App& app, const PictureSet& pictures, forms::PixelMapping mapping,
+GameView::GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping,
                        bool takesInput, QWidget* parent)
     : QWidget(parent),
       app_(app),
@@ -24,11 +24,11 @@ GameWidget::GameWidget(App& app, const PictureSet& pictures, forms::PixelMapping
     setWindowTitle(QString::fromStdString(app.window().form.root().caption()));
 }
 
-QTransform GameWidget::toWidget() const {
+QTransform GameView::toWidget() const {
     return view_ * QTransform::fromTranslate(-place_.left(), -place_.top());
 }
 
-void GameWidget::flushChanges(bool now) {
+void GameView::flushChanges(bool now) {
     forms::Form& form = app_.window().form;
     if (form.dirty().empty()) return;
     if (backdrop_) followFrame();
@@ -50,7 +50,7 @@ void GameWidget::flushChanges(bool now) {
         update(region);
 }
 
-void GameWidget::showOver(BackdropWindow& backdrop) {
+void GameView::showOver(BackdropWindow& backdrop) {
     backdrop_ = &backdrop;
     winId();
     windowHandle()->setParent(&backdrop);
@@ -65,12 +65,12 @@ void GameWidget::showOver(BackdropWindow& backdrop) {
     show();
 }
 
-void GameWidget::fitInto(QSize design) {
+void GameView::fitInto(QSize design) {
     design_ = design.isEmpty() ? QSize(1, 1) : design;
     if (backdrop_) placeView();
 }
 
-void GameWidget::placeView() {
+void GameView::placeView() {
     if (!backdrop_) return;
     view_ = QTransform();
     if (design_) {
@@ -84,7 +84,7 @@ void GameWidget::placeView() {
     followFrame();
 }
 
-void GameWidget::followFrame() {
+void GameView::followFrame() {
     const forms::Colour c = app_.window().form.root().backColour();
     backdrop_->setColour(QColor(forms::redOf(c), forms::greenOf(c), forms::blueOf(c)));
     const QRect framePixels = toQRect(mapping_.rect(app_.boardFramePlace()));
@@ -96,7 +96,7 @@ void GameWidget::followFrame() {
     update();
 }
 
-void GameWidget::paintEvent(QPaintEvent* event) {
+void GameView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const forms::Form& form = app_.window().form;
     if (design_ && backdrop_) {
@@ -144,7 +144,7 @@ forms::MouseButton formButton(Qt::MouseButton button) {
 
 }  // namespace
 
-void GameWidget::pointer(forms::PointerAction action, Qt::MouseButton button, QPointF at) {
+void GameView::pointer(forms::PointerAction action, Qt::MouseButton button, QPointF at) {
     if (!takesInput_) return;
     const QPointF inForm = toWidget().inverted().map(at);
     app_.pointer({action, formButton(button), mapping_.twipsX(inForm.x()),
@@ -152,26 +152,26 @@ void GameWidget::pointer(forms::PointerAction action, Qt::MouseButton button, QP
     handled();
 }
 
-void GameWidget::handled() {
+void GameView::handled() {
     if (afterInput) afterInput();
 }
 
 // A widget is told of a double click's second press by the double-click
 // event alone.
-void GameWidget::mousePressEvent(QMouseEvent* e) {
+void GameView::mousePressEvent(QMouseEvent* e) {
     pointer(forms::PointerAction::Press, e->button(), e->position());
 }
-void GameWidget::mouseReleaseEvent(QMouseEvent* e) {
+void GameView::mouseReleaseEvent(QMouseEvent* e) {
     pointer(forms::PointerAction::Release, e->button(), e->position());
 }
-void GameWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+void GameView::mouseDoubleClickEvent(QMouseEvent* e) {
     pointer(forms::PointerAction::DoublePress, e->button(), e->position());
 }
-void GameWidget::mouseMoveEvent(QMouseEvent* e) {
+void GameView::mouseMoveEvent(QMouseEvent* e) {
     pointer(forms::PointerAction::Move, Qt::NoButton, e->position());
 }
 
-void GameWidget::key(QKeyEvent& e) {
+void GameView::key(QKeyEvent& e) {
     if (!takesInput_) return;
     // Keys that come while the password is asked for, whichever of the
     // saver's windows they reach (another program may have moved the focus;
@@ -185,14 +185,14 @@ void GameWidget::key(QKeyEvent& e) {
     handled();
 }
 
-void GameWidget::keyPressEvent(QKeyEvent* e) { key(*e); }
+void GameView::keyPressEvent(QKeyEvent* e) { key(*e); }
 
-void GameWidget::closeEvent(QCloseEvent* e) {
+void GameView::closeEvent(QCloseEvent* e) {
     e->ignore();
-    QMetaObject::invokeMethod(this, &GameWidget::closeRequest, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &GameView::closeRequest, Qt::QueuedConnection);
 }
 
-void GameWidget::closeRequest() {
+void GameView::closeRequest() {
     // The core decides: input in the full-screen run, the end elsewhere.
     if (app_.closeRequest()) {
         if (closeEnds) closeEnds();
@@ -201,7 +201,7 @@ void GameWidget::closeRequest() {
     handled();
 }
 
-void GameWidget::resizeEvent(QResizeEvent*) {
+void GameView::resizeEvent(QResizeEvent*) {
     update();
     if (backdrop_) return;  // the frame's size, not the form's
     // The preview: the whole game window follows the host window's size.

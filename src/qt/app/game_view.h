@@ -20,10 +20,10 @@
 
 namespace snakes::qt {
 
-class GameWidget : public QWidget {
+class GameView : public QWidget {
     Q_OBJECT
 public:
-    GameWidget(App& app, const PictureSet& pictures, forms::PixelMapping mapping, bool takesInput,
+    GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping, bool takesInput,
                QWidget* parent = nullptr);
 
     // Turns what changed in the form into repaints; with now set, paints
@@ -81,7 +81,7 @@ private:
     QTransform toWidget() const;
 
     App& app_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     forms::PixelMapping mapping_;
     bool takesInput_;
     bool painted_ = false;

@@ -111,8 +111,8 @@ struct Screen {
             logFile << "first frame after " << ms.count() << " ms" << std::endl;
         };
     }
-    PictureSet pictures;
-    GameWidget widget;
+    EmbeddedPictures pictures;
+    GameView widget;
     TimerDriver driver;
     std::ofstream logFile;
     std::unique_ptr<PlayByPlay> story;
@@ -136,7 +136,7 @@ public:
 
     int showOptions() override {
         Runtime rt(desktop_);
-        PictureSet pictures;
+        EmbeddedPictures pictures;
         rt.app.openOptions();
         OptionsWindow window(rt.app.options(), pictures);
         window.setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(pictures::kIcon))));
@@ -153,7 +153,7 @@ public:
         BackdropWindow backdrop;
         Screen screen(rt, true);  // before the load, so that the log sees the first game start
         rt.app.startFullScreen();
-        GameWidget& w = screen.widget;
+        GameView& w = screen.widget;
         // The window covers every monitor with the form's colour, which the
         // X server fills in; only the game's frame is drawn by this program.
         backdrop.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -226,7 +226,7 @@ private:
         // A hosted run's backdrop outlives the frame's window inside it.
         std::optional<BackdropWindow> backdrop;
         Screen screen(rt, preview);
-        GameWidget& w = screen.widget;
+        GameView& w = screen.widget;
         // Nothing to guard: a request to close ends the run.
         w.closeEnds = [this] { endWithHostWindow(desktop_); };
         QWindow* host = QWindow::fromWinId(parentId);

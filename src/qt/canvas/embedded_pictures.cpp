@@ -16,21 +16,21 @@ QString resourceName(int id) {
 
 }  // namespace
 
-PictureSet::PictureSet() { initPictureResources(); }
+EmbeddedPictures::EmbeddedPictures() { initPictureResources(); }
 
-QImage PictureSet::decode(int id) const {
+QImage EmbeddedPictures::decode(int id) const {
     QImage img(resourceName(id));
     return img.isNull() ? img : img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-const QImage& PictureSet::image(int id) const {
+const QImage& EmbeddedPictures::image(int id) const {
     if (id < 0 || id >= pictures::kCount) return empty_;
     Entry& e = entries_[static_cast<std::size_t>(id)];
     if (e.full.isNull()) e.full = decode(id);
     return e.full;
 }
 
-const QImage& PictureSet::scaled(int id, QSize size) const {
+const QImage& EmbeddedPictures::scaled(int id, QSize size) const {
     if (id < 0 || id >= pictures::kCount || size.isEmpty()) return empty_;
     Entry& e = entries_[static_cast<std::size_t>(id)];
     for (const QImage& s : e.scaled)
@@ -62,7 +62,7 @@ const QImage& PictureSet::scaled(int id, QSize size) const {
     return e.scaled.back();
 }
 
-int PictureSet::decodedCount() const {
+int EmbeddedPictures::decodedCount() const {
     int n = 0;
     for (const Entry& e : entries_) n += (e.full.isNull() ? 0 : 1) + static_cast<int>(e.scaled.size());
     return n;

@@ -13,9 +13,9 @@
 
 namespace snakes::qt {
 
-class PictureSet {
+class EmbeddedPictures {
 public:
-    PictureSet();
+    EmbeddedPictures();
     // The picture by number at its own size, decoded on first use; an
     // unknown number gives an empty image.
     const QImage& image(int id) const;

@@ -97,7 +97,7 @@ QSize formPixelSize(const forms::Form& form, const forms::PixelMapping& mapping)
 
 // ---- QtCanvas ------------------------------------------------------------------
 
-QtCanvas::QtCanvas(QPainter& painter, const PictureSet& pictures, forms::PixelMapping mapping)
+QtCanvas::QtCanvas(QPainter& painter, const EmbeddedPictures& pictures, forms::PixelMapping mapping)
     : p_(painter),
       pictures_(pictures),
       map_(mapping),
@@ -262,13 +262,13 @@ void QtCanvas::drawImage(const forms::PixelRect& r, int picture, bool stretch) {
 
 // ---- Whole forms and dirty regions -------------------------------------------
 
-void paintArea(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
+void paintArea(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
                const forms::Rect& area, const forms::PixelMapping& mapping) {
     QtCanvas canvas(painter, pictures, mapping);
     forms::paintForm(form, canvas, area, mapping);
 }
 
-void paintPart(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
+void paintPart(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
                QPoint origin, const QRegion& region, const forms::PixelMapping& mapping) {
     painter.save();
     painter.translate(-origin);
@@ -278,7 +278,7 @@ void paintPart(QPainter& painter, const forms::Form& form, const PictureSet& pic
     painter.restore();
 }
 
-QImage renderForm(const forms::Form& form, const PictureSet& pictures, QSize pixels,
+QImage renderForm(const forms::Form& form, const EmbeddedPictures& pictures, QSize pixels,
                   const forms::PixelMapping& mapping) {
     if (pixels.isEmpty() || pixels.width() > kLargestImageSide ||
         pixels.height() > kLargestImageSide)
@@ -291,7 +291,7 @@ QImage renderForm(const forms::Form& form, const PictureSet& pictures, QSize pix
     return image;
 }
 
-void paintDirty(QImage& image, const forms::Form& form, const PictureSet& pictures,
+void paintDirty(QImage& image, const forms::Form& form, const EmbeddedPictures& pictures,
                 std::span<const forms::Rect> areas, const forms::PixelMapping& mapping) {
     if (image.isNull() || areas.empty()) return;
     QPainter painter(&image);

@@ -33,7 +33,7 @@ public:
     // The painter must stay active for the canvas's lifetime. The pictures
     // are borrowed.
     // The mapping gives captions their pixel size.
-    QtCanvas(QPainter& painter, const PictureSet& pictures, forms::PixelMapping mapping = forms::PixelMapping());
+    QtCanvas(QPainter& painter, const EmbeddedPictures& pictures, forms::PixelMapping mapping = forms::PixelMapping());
 
     void setClip(const forms::PixelRect& r) override;
     void fillRect(const forms::PixelRect& r, forms::Colour c) override;
@@ -53,30 +53,30 @@ private:
                               const forms::TextStyle& style) const;
 
     QPainter& p_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     forms::PixelMapping map_;
     QRect clip_;
 };
 
 // Paints the part of a form inside area (twips) through painter.
-void paintArea(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
+void paintArea(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
                const forms::Rect& area, const forms::PixelMapping& mapping);
 
 // Paints the form into a painter whose pixel (0, 0) shows the form's pixel
 // `origin`, only within region (in the painter's pixels): a window that shows
 // one part of the form, its frame say, draws exactly the pixels the whole
 // form has there.
-void paintPart(QPainter& painter, const forms::Form& form, const PictureSet& pictures,
+void paintPart(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
                QPoint origin, const QRegion& region, const forms::PixelMapping& mapping);
 
 // The whole form on a new image of the given size; pixels outside the form's
 // client area are black. An empty or oversized request gives a null image.
-QImage renderForm(const forms::Form& form, const PictureSet& pictures, QSize pixels,
+QImage renderForm(const forms::Form& form, const EmbeddedPictures& pictures, QSize pixels,
                   const forms::PixelMapping& mapping = forms::PixelMapping());
 
 // Repaints only the given twip rectangles (a form's dirty region, say) onto
 // an image the form was rendered on before.
-void paintDirty(QImage& image, const forms::Form& form, const PictureSet& pictures,
+void paintDirty(QImage& image, const forms::Form& form, const EmbeddedPictures& pictures,
                 std::span<const forms::Rect> areas,
                 const forms::PixelMapping& mapping = forms::PixelMapping());
 

@@ -7,7 +7,7 @@
 
 namespace snakes::qt {
 
-AboutWindow::AboutWindow(snakes::AboutBox& model, const PictureSet& pictures, QWidget* parent)
+AboutWindow::AboutWindow(snakes::AboutBox& model, const EmbeddedPictures& pictures, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(model) {

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     snakes::Random random(1);
     snakes::OptionsDialog model(settings, store, "snakes-ladders.scr", random, clock, sound,
                                 desktop, exeFolder.filePath(QStringLiteral("sound")).toStdString());
-    const snakes::qt::PictureSet pictures;
+    const snakes::qt::EmbeddedPictures pictures;
 
     snakes::qt::OptionsWindow options(model, pictures);
     options.show();

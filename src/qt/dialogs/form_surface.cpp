@@ -119,7 +119,7 @@ private:
 // mouse.
 class PaintedControl final : public QWidget {
 public:
-    PaintedControl(const Control& control, const PictureSet& pictures, const forms::PixelMapping& mapping,
+    PaintedControl(const Control& control, const EmbeddedPictures& pictures, const forms::PixelMapping& mapping,
                    QWidget* parent)
         : QWidget(parent), control_(control), pictures_(pictures), mapping_(mapping) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -135,7 +135,7 @@ protected:
 
 private:
     const Control& control_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     const forms::PixelMapping& mapping_;
 };
 
@@ -154,7 +154,7 @@ QFont toQFont(const forms::Font& f) {
     return font;
 }
 
-FormSurface::FormSurface(forms::Form& form, const PictureSet& pictures, double dpiX,
+FormSurface::FormSurface(forms::Form& form, const EmbeddedPictures& pictures, double dpiX,
                          double dpiY, QWidget* parent)
     : QWidget(parent),
       form_(form),

@@ -38,7 +38,7 @@ public:
     // px = twips * dpi / 1440. A list takes typed text when its control is
     // editable, and only its items otherwise, and never completes what is
     // typed.
-    FormSurface(forms::Form& form, const PictureSet& pictures, double dpiX, double dpiY,
+    FormSurface(forms::Form& form, const EmbeddedPictures& pictures, double dpiX, double dpiY,
                 QWidget* parent = nullptr);
     ~FormSurface() override;
 
@@ -76,7 +76,7 @@ private:
     void press(forms::Control& button);
 
     forms::Form& form_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     forms::PixelMapping mapping_;
     QStyle* style_;
     std::unique_ptr<forms::TextMeasure> measure_;

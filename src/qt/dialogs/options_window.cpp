@@ -11,7 +11,7 @@
 
 namespace snakes::qt {
 
-OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pictures,
+OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const EmbeddedPictures& pictures,
                              QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -21,7 +21,7 @@ public:
     // Loads the model when it is not loaded yet, and builds one widget per
     // control. The window's controls are named after the model's ("Combo3",
     // "Check1").
-    OptionsWindow(snakes::OptionsDialog& model, const PictureSet& pictures,
+    OptionsWindow(snakes::OptionsDialog& model, const EmbeddedPictures& pictures,
                   QWidget* parent = nullptr);
     ~OptionsWindow() override;
 
@@ -45,7 +45,7 @@ private:
     void showAbout();
 
     snakes::OptionsDialog& model_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     FormSurface* surface_;
     std::function<void()> previousOnAbout_;
     std::function<void(const std::string&)> previousOnNotice_;

@@ -48,11 +48,11 @@ bool isSideButton(UINT message) {
 }
 }  // namespace
 
-GameWindow::GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
+GameView::GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts,
                        forms::PixelMapping map, bool takesInput)
     : app_(app), loop_(loop), buffer_(pictures, fonts, map), takesInput_(takesInput) {}
 
-GameWindow::~GameWindow() {
+GameView::~GameView() {
     if (hwnd_) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
@@ -60,7 +60,7 @@ GameWindow::~GameWindow() {
     if (backdrop_) DeleteObject(backdrop_);
 }
 
-void GameWindow::followForm() {
+void GameView::followForm() {
     const forms::Form& form = app_.window().form;
     const forms::Colour colour = form.root().backColour();
     if (!backdrop_ || colour != backdropColour_) {
@@ -81,7 +81,7 @@ void GameWindow::followForm() {
     buffer_.cover(form, place);
 }
 
-void GameWindow::fillBackdrop(HDC dc) const {
+void GameView::fillBackdrop(HDC dc) const {
     if (!backdrop_) return;
     const int saved = SaveDC(dc);
     const RECT& frame = buffer_.place();
@@ -91,12 +91,12 @@ void GameWindow::fillBackdrop(HDC dc) const {
     RestoreDC(dc, saved);
 }
 
-bool GameWindow::create(int x, int y, int width, int height) {
+bool GameView::create(int x, int y, int width, int height) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &objectWindowProc<GameWindow>;
+    wc.lpfnWndProc = &objectWindowProc<GameView>;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -117,7 +117,7 @@ bool GameWindow::create(int x, int y, int width, int height) {
     return true;
 }
 
-void GameWindow::present(bool now) {
+void GameView::present(bool now) {
     forms::Form& form = app_.window().form;
     if (form.dirty().empty()) return;
     followForm();
@@ -126,14 +126,14 @@ void GameWindow::present(bool now) {
     if (now && hwnd_) UpdateWindow(hwnd_);
 }
 
-void GameWindow::pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp) {
+void GameView::pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp) {
     if (!takesInput_) return;
     const forms::PixelMapping& map = buffer_.map();
     app_.pointer({action, button, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp))});
     loop_.arm();
 }
 
-LRESULT GameWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT GameView::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (const MouseMessage* m = mouseMessage(msg)) {
         pointer(m->action, m->button, lp);
         return isSideButton(msg) ? TRUE : 0;

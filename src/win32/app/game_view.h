@@ -18,14 +18,14 @@
 
 namespace snakes::win32 {
 
-class GameWindow {
+class GameView {
 public:
     // takesInput: the full-screen run forwards input; the preview does not.
-    GameWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map,
+    GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map,
                bool takesInput);
-    ~GameWindow();
-    GameWindow(const GameWindow&) = delete;
-    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameView();
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
 
     // Creates the (hidden) window at the given place in pixels.
     bool create(int x, int y, int width, int height);

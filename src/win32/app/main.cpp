@@ -22,7 +22,6 @@
 
 using namespace snakes;
 using namespace snakes::win32;
-using GameView = snakes::win32::GameWindow;
 
 namespace {
 
@@ -68,7 +67,7 @@ public:
 
     int showOptions() override {
         Runtime rt;
-        PictureSet pictures;
+        EmbeddedPictures pictures;
         FontCache fonts;
         OptionsWindow window(rt.app, rt.loop, pictures, fonts, rt.desktop.pixelMapping());
         forms::Form& form = rt.app.options().form();
@@ -84,7 +83,7 @@ public:
 
     int runFullScreen() override {
         Runtime rt;
-        PictureSet pictures;
+        EmbeddedPictures pictures;
         FontCache fonts;
         const forms::PixelMapping& map = rt.desktop.pixelMapping();
         GameView window(rt.app, rt.loop, pictures, fonts, map, true);
@@ -130,7 +129,7 @@ public:
             return 2;
         }
         Runtime rt;
-        PictureSet pictures;
+        EmbeddedPictures pictures;
         FontCache fonts;
         const forms::PixelMapping& map = rt.desktop.pixelMapping();
         RECT client{};

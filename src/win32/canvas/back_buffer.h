@@ -19,7 +19,7 @@ namespace snakes::win32 {
 
 class BackBuffer {
 public:
-    BackBuffer(const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map)
+    BackBuffer(const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map)
         : pictures_(pictures), fonts_(fonts), map_(map) {}
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
@@ -54,7 +54,7 @@ public:
 private:
     void release();
 
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     FontCache& fonts_;
     forms::PixelMapping map_;
     const FontOverrides* overrides_ = nullptr;

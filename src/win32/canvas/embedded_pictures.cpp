@@ -71,7 +71,7 @@ Picture decodePicture(const void* data, std::size_t size) {
     return pic;
 }
 
-PictureSet::PictureSet(HMODULE module) {
+EmbeddedPictures::EmbeddedPictures(HMODULE module) {
     for (int id = 0; id < pictures::kCount; ++id) {
         HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDR_PICTURE_BASE + id),
                                     MAKEINTRESOURCEW(10) /* RT_RCDATA */);
@@ -83,7 +83,7 @@ PictureSet::PictureSet(HMODULE module) {
     }
 }
 
-const Picture& PictureSet::picture(int id) const {
+const Picture& EmbeddedPictures::picture(int id) const {
     if (id < 0 || id >= pictures::kCount) return empty_;
     return pictures_[static_cast<std::size_t>(id)];
 }

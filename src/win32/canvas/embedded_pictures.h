@@ -21,11 +21,11 @@ struct Picture {
     BITMAPINFO info() const;
 };
 
-class PictureSet {
+class EmbeddedPictures {
 public:
     // Decodes every picture found among the module's resources; a picture
     // that is missing or cannot be decoded stays empty and is not drawn.
-    explicit PictureSet(HMODULE module = nullptr);
+    explicit EmbeddedPictures(HMODULE module = nullptr);
     const Picture& picture(int id) const;
 
 private:

@@ -207,7 +207,7 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
 
 // ---- GdiCanvas -----------------------------------------------------------------
 
-GdiCanvas::GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map,
+GdiCanvas::GdiCanvas(HDC dc, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map,
                      const FontOverrides* overrides, POINT origin)
     : dc_(dc),
       pictures_(pictures),
@@ -363,7 +363,7 @@ void GdiCanvas::drawImage(const forms::PixelRect& r, int picture, bool stretch) 
     restoreClip();
 }
 
-void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
+void paintArea(HDC dc, const forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts,
                const forms::Rect& area, const forms::PixelMapping& map, const FontOverrides* overrides,
                POINT origin) {
     GdiCanvas canvas(dc, pictures, fonts, map, overrides, origin);

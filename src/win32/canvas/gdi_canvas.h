@@ -55,7 +55,7 @@ public:
     // the pixel of the form that lies at the DC's (0, 0): a picture of a
     // part of the form gets the same pixels as one of the whole form,
     // hatches in the same phase.
-    GdiCanvas(HDC dc, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map,
+    GdiCanvas(HDC dc, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map,
               const FontOverrides* overrides = nullptr, POINT origin = {0, 0});
     ~GdiCanvas() override;
     GdiCanvas(const GdiCanvas&) = delete;
@@ -75,7 +75,7 @@ private:
     void fillPixels(const RECT& r, COLORREF c);
 
     HDC dc_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     FontCache& fonts_;
     forms::PixelMapping map_;
     const FontOverrides* overrides_;
@@ -110,7 +110,7 @@ private:
 
 // Paints the part of a form inside area (twips); the DC's (0, 0) shows the
 // form's pixel origin.
-void paintArea(HDC dc, const forms::Form& form, const PictureSet& pictures, FontCache& fonts,
+void paintArea(HDC dc, const forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts,
                const forms::Rect& area, const forms::PixelMapping& map,
                const FontOverrides* overrides = nullptr, POINT origin = {0, 0});
 

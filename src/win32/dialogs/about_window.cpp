@@ -4,8 +4,8 @@
 
 namespace snakes::win32 {
 
-AboutWindow::AboutWindow(AboutBox& box, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map)
-    : DialogSurface(box.form(), pictures, fonts, map), box_(box) {
+AboutWindow::AboutWindow(AboutBox& box, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map)
+    : FormSurface(box.form(), pictures, fonts, map), box_(box) {
     box_.onClosed = [this] { closed_ = true; };
 }
 

@@ -55,13 +55,13 @@ SIZE windowSize(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, i
 
 }  // namespace
 
-DialogSurface::DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts,
+FormSurface::FormSurface(forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts,
                              forms::PixelMapping map)
     : form_(form), fonts_(fonts), buffer_(pictures, fonts, map), measure_(fonts, map) {
     buffer_.setFontOverrides(&fitted_);
 }
 
-bool DialogSurface::fit(Control& c) {
+bool FormSurface::fit(Control& c) {
     const ControlKind k = c.kind();
     if (k != ControlKind::Label && !isNative(k)) return false;
     const RECT px = toRECT(buffer_.map().rect(c.screenBounds()));
@@ -75,7 +75,7 @@ bool DialogSurface::fit(Control& c) {
     return changed;
 }
 
-DialogSurface::~DialogSurface() {
+FormSurface::~FormSurface() {
     if (hwnd_) {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
@@ -83,7 +83,7 @@ DialogSurface::~DialogSurface() {
     for (auto& [colour, brush] : brushes_) DeleteObject(brush);
 }
 
-HBRUSH DialogSurface::brushFor(forms::Colour c) {
+HBRUSH FormSurface::brushFor(forms::Colour c) {
     for (auto& [colour, brush] : brushes_)
         if (colour == c) return brush;
     HBRUSH b = CreateSolidBrush(colorRef(c));
@@ -91,11 +91,11 @@ HBRUSH DialogSurface::brushFor(forms::Colour c) {
     return b;
 }
 
-bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
+bool FormSurface::createWindow(HWND owner, bool toolWindow) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = &objectWindowProc<DialogSurface>;
+    wc.lpfnWndProc = &objectWindowProc<FormSurface>;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -128,7 +128,7 @@ bool DialogSurface::createWindow(HWND owner, bool toolWindow) {
     return true;
 }
 
-void DialogSurface::buildControls() {
+void FormSurface::buildControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const forms::PixelMapping& map = buffer_.map();
     for (const auto& owned : form_.controls()) {
@@ -172,7 +172,7 @@ void DialogSurface::buildControls() {
     }
 }
 
-void DialogSurface::place(const Entry& e) {
+void FormSurface::place(const Entry& e) {
     const Control& c = *e.control;
     const forms::PixelMapping& map = buffer_.map();
     const RECT r = toRECT(map.rect(c.screenBounds()));
@@ -181,7 +181,7 @@ void DialogSurface::place(const Entry& e) {
     setFont(e, false);
 }
 
-void DialogSurface::setFont(const Entry& e, bool redraw) {
+void FormSurface::setFont(const Entry& e, bool redraw) {
     const Control& c = *e.control;
     const forms::PixelMapping& map = buffer_.map();
     const forms::Font& font = fitted_.count(&c.font()) ? fitted_[&c.font()] : c.font();
@@ -195,7 +195,7 @@ void DialogSurface::setFont(const Entry& e, bool redraw) {
     }
 }
 
-void DialogSurface::rescale(forms::PixelMapping map, const RECT* suggested) {
+void FormSurface::rescale(forms::PixelMapping map, const RECT* suggested) {
     if (!hwnd_) return;
     buffer_.setMap(map);
     measure_.setMap(map);
@@ -224,13 +224,13 @@ void DialogSurface::rescale(forms::PixelMapping map, const RECT* suggested) {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-HWND DialogSurface::nativeFor(const Control& c) const {
+HWND FormSurface::nativeFor(const Control& c) const {
     for (const Entry& e : entries_)
         if (e.control == &c) return e.hwnd;
     return nullptr;
 }
 
-DialogSurface::Entry* DialogSurface::entryFor(HWND child) {
+FormSurface::Entry* FormSurface::entryFor(HWND child) {
     for (Entry& e : entries_) {
         if (e.hwnd == child) return &e;
         if (e.control->kind() == ControlKind::ComboBox) {
@@ -244,13 +244,13 @@ DialogSurface::Entry* DialogSurface::entryFor(HWND child) {
     return nullptr;
 }
 
-void DialogSurface::refresh() {
+void FormSurface::refresh() {
     refreshing_ = true;
     for (Entry& e : entries_) refresh(e);
     refreshing_ = false;
 }
 
-void DialogSurface::refresh(Entry& e) {
+void FormSurface::refresh(Entry& e) {
     const Control& c = *e.control;
     if (fit(*e.control)) setFont(e, true);
     const bool visible = c.shown();
@@ -291,7 +291,7 @@ void DialogSurface::refresh(Entry& e) {
     }
 }
 
-void DialogSurface::present(bool now) {
+void FormSurface::present(bool now) {
     if (!hwnd_) {
         form_.clearDirty();
         return;
@@ -305,7 +305,7 @@ void DialogSurface::present(bool now) {
     if (now) UpdateWindow(hwnd_);
 }
 
-void DialogSurface::command(Entry& e, int code) {
+void FormSurface::command(Entry& e, int code) {
     Control& c = *e.control;
     switch (c.kind()) {
         case ControlKind::ComboBox:
@@ -336,7 +336,7 @@ void DialogSurface::command(Entry& e, int code) {
     afterInput();
 }
 
-void DialogSurface::drawButton(const DRAWITEMSTRUCT& d) {
+void FormSurface::drawButton(const DRAWITEMSTRUCT& d) {
     Entry* e = entryFor(d.hwndItem);
     if (!e) return;
     const Control& c = *e->control;
@@ -375,7 +375,7 @@ void DialogSurface::drawButton(const DRAWITEMSTRUCT& d) {
     }
 }
 
-void DialogSurface::drawListItem(const DRAWITEMSTRUCT& d) {
+void FormSurface::drawListItem(const DRAWITEMSTRUCT& d) {
     Entry* e = entryFor(d.hwndItem);
     if (!e) return;
     const Control& c = *e->control;
@@ -398,7 +398,7 @@ void DialogSurface::drawListItem(const DRAWITEMSTRUCT& d) {
     if ((d.itemState & ODS_FOCUS) && !(d.itemState & ODS_COMBOBOXEDIT)) DrawFocusRect(d.hDC, &d.rcItem);
 }
 
-LRESULT DialogSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT FormSurface::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: buffer_.paint(hwnd_); return 0;

@@ -22,12 +22,12 @@
 
 namespace snakes::win32 {
 
-class DialogSurface {
+class FormSurface {
 public:
-    DialogSurface(forms::Form& form, const PictureSet& pictures, FontCache& fonts, forms::PixelMapping map);
-    virtual ~DialogSurface();
-    DialogSurface(const DialogSurface&) = delete;
-    DialogSurface& operator=(const DialogSurface&) = delete;
+    FormSurface(forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map);
+    virtual ~FormSurface();
+    FormSurface(const FormSurface&) = delete;
+    FormSurface& operator=(const FormSurface&) = delete;
 
     // Creates the window, centred over owner (or the screen), hidden.
     // toolWindow: a tool window's border, without a task-bar button.

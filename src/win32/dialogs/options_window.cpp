@@ -8,9 +8,9 @@ namespace snakes::win32 {
 
 // ---- Options dialog ------------------------------------------------------------
 
-OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures,
+OptionsWindow::OptionsWindow(App& app, RunLoop& loop, const EmbeddedPictures& pictures,
                              FontCache& fonts, forms::PixelMapping map)
-    : DialogSurface(app.options().form(), pictures, fonts, map),
+    : FormSurface(app.options().form(), pictures, fonts, map),
       app_(app),
       loop_(loop),
       pictures_(pictures),

@@ -10,9 +10,9 @@
 
 namespace snakes::win32 {
 
-class OptionsWindow final : public DialogSurface {
+class OptionsWindow final : public FormSurface {
 public:
-    OptionsWindow(App& app, RunLoop& loop, const PictureSet& pictures, FontCache& fonts,
+    OptionsWindow(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts,
                   forms::PixelMapping map);
     ~OptionsWindow() override;
     // Creates and shows the dialog, centred on the screen.
@@ -27,7 +27,7 @@ private:
 
     App& app_;
     RunLoop& loop_;
-    const PictureSet& pictures_;
+    const EmbeddedPictures& pictures_;
     FontCache& fonts_;
     forms::PixelMapping map_;
 };

@@ -19,9 +19,9 @@ namespace snakes::qt {
 namespace {
 
 // A loaded run whose game window records the events its own handlers get
-// (in place of ending the run), shown through a GameWidget at 7.5 twips a
+// (in place of ending the run), shown through a GameView at 7.5 twips a
 // pixel.
-class GameWidgetTest : public ::testing::Test {
+class GameViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sim::SimOptions o;
@@ -35,7 +35,7 @@ protected:
         window.onClick = [this] { events.push_back("Click"); };
         window.onDblClick = [this] { events.push_back("DblClick"); };
         window.onKeyDown = [this](int key) { events.push_back("Key " + std::to_string(key)); };
-        widget_ = std::make_unique<GameWidget>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5),
+        widget_ = std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5),
                                                true);
         widget_->afterInput = [this] { ++handled; };
     }
@@ -49,14 +49,14 @@ protected:
         QCoreApplication::sendEvent(widget_.get(), &e);
     }
 
-    PictureSet pictures_;
+    EmbeddedPictures pictures_;
     std::unique_ptr<sim::Simulation> sim_;
-    std::unique_ptr<GameWidget> widget_;
+    std::unique_ptr<GameView> widget_;
     std::vector<std::string> events;
     int handled = 0;
 };
 
-TEST_F(GameWidgetTest, QtsMouseAndKeysReachTheFormAsItsEvents) {
+TEST_F(GameViewTest, QtsMouseAndKeysReachTheFormAsItsEvents) {
     // 10.5 and 3.25 pixels are 78.75 and 24.375 twips: rounded to 79, 24.
     const QPointF at(10.5, 3.25);
     // A click of the right button, then a double click of the left as a
@@ -81,8 +81,8 @@ TEST_F(GameWidgetTest, QtsMouseAndKeysReachTheFormAsItsEvents) {
     EXPECT_EQ(handled, 11);
 }
 
-TEST_F(GameWidgetTest, AWidgetThatTakesNoInputPassesNoneOn) {
-    widget_ = std::make_unique<GameWidget>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5),
+TEST_F(GameViewTest, AWidgetThatTakesNoInputPassesNoneOn) {
+    widget_ = std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5),
                                            false);
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(5, 5));
@@ -93,7 +93,7 @@ TEST_F(GameWidgetTest, AWidgetThatTakesNoInputPassesNoneOn) {
 
 // Without a backdrop the widget is the whole game window (the preview):
 // its size in pixels becomes the form's in twips, half a twip rounding up.
-TEST_F(GameWidgetTest, ANewSizeReachesTheFormInTwips) {
+TEST_F(GameViewTest, ANewSizeReachesTheFormInTwips) {
     const forms::Control& window = sim_->app().window().form.root();
     widget_->resize(101, 53);
     widget_->show();

@@ -14,8 +14,8 @@
 namespace snakes::qt::dialogtest {
 
 // Decoded once for the whole test run.
-inline const PictureSet& pictures() {
-    static const PictureSet set;
+inline const EmbeddedPictures& pictures() {
+    static const EmbeddedPictures set;
     return set;
 }
 

@@ -289,7 +289,7 @@ namespace {
 // A picture scaled once and drawn unscaled gives the very pixels of drawing
 // it stretched, at the sizes the windows use and over any backdrop.
 TEST(Pictures, ScaledOnceDrawsTheSamePixelsAsStretching) {
-    const qt::PictureSet set;
+    const qt::EmbeddedPictures set;
     for (int id = 0; id < pictures::kCount; ++id) {
         for (QRect box : {QRect(7, 5, 121, 97), QRect(30, 11, 400, 50), QRect(0, 0, 151, 212),
                           QRect(3, 4, 263, 195), QRect(2, 2, 16, 16)}) {
@@ -301,7 +301,7 @@ TEST(Pictures, ScaledOnceDrawsTheSamePixelsAsStretching) {
             {
                 QPainter p(&stretched);
                 p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                p.drawImage(box, qt::PictureSet().image(id));
+                p.drawImage(box, qt::EmbeddedPictures().image(id));
             }
             {
                 QPainter p(&once);
@@ -316,7 +316,7 @@ TEST(Pictures, ScaledOnceDrawsTheSamePixelsAsStretching) {
 // Nothing is decoded before it is drawn, and a stretched picture is not
 // kept at its full size.
 TEST(Pictures, DecodedOnlyWhenDrawnAndKeptAtTheDrawnSize) {
-    const qt::PictureSet set;
+    const qt::EmbeddedPictures set;
     EXPECT_EQ(set.decodedCount(), 0);
     const QImage& small = set.scaled(pictures::portrait(1, 2), QSize(121, 97));
     EXPECT_EQ(small.size(), QSize(121, 97));

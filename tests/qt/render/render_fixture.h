@@ -25,8 +25,8 @@ using forms::Colour;
 using forms::rgb;
 using forms::Twips;
 
-inline const qt::PictureSet& pictures() {
-    static const qt::PictureSet set;
+inline const qt::EmbeddedPictures& pictures() {
+    static const qt::EmbeddedPictures set;
     return set;
 }
 

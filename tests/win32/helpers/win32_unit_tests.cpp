@@ -148,7 +148,7 @@ void hatchedFills() {
         {forms::FillStyle::Cross, "cross", true, true, false, false},
         {forms::FillStyle::DiagonalCross, "diagonal cross", false, false, true, true},
     };
-    PictureSet pictures(nullptr);
+    EmbeddedPictures pictures(nullptr);
     FontCache fonts;
     for (const Case& c : cases) {
         forms::Form form("Test", 32 * 15, 32 * 15);
@@ -207,7 +207,7 @@ void partialPicture() {
         token->move(token->left() + 700, token->top() - 2000);
     }
     window.diceLabel->setCaption("5");
-    PictureSet pictures(nullptr);
+    EmbeddedPictures pictures(nullptr);
     FontCache fonts;
     for (int dpi : {96, 144}) {
         const forms::PixelMapping map = forms::PixelMapping::forDpi(dpi, dpi);
@@ -270,7 +270,7 @@ Ink inkOf(HDC dc, const RECT& r, COLORREF colour) {
 // of the result panel (13.5 points) bolder than the same caption in the
 // regular weight. Read from pictures of the game window.
 void captionsAtTheirSize() {
-    PictureSet pictures(nullptr);
+    EmbeddedPictures pictures(nullptr);
     FontCache fonts;
     for (int dpi : {96, 144}) {
         const forms::PixelMapping map = forms::PixelMapping::forDpi(dpi, dpi);
@@ -309,7 +309,7 @@ void captionsAtTheirSize() {
 // Where a dialog shows the core's layout at a density: its client size, and
 // each native control's place (a list's left, top and width: its height is
 // the system's) and font size. Returns what differs, one line each.
-std::string layoutDiffers(DialogSurface& dialog, const forms::PixelMapping& map, const std::string& what) {
+std::string layoutDiffers(FormSurface& dialog, const forms::PixelMapping& map, const std::string& what) {
     std::string out;
     const forms::Form& form = dialog.form();
     RECT client{};
@@ -353,7 +353,7 @@ void dialogsFollowDensity() {
     WinDesktop desktop;
     App app(Ports{clock, sound, store, desktop}, appConfigFor(desktop, 1));
     RunLoop loop(app, clock);
-    PictureSet pictures(nullptr);
+    EmbeddedPictures pictures(nullptr);
     FontCache fonts;
     const forms::PixelMapping at96 = forms::PixelMapping::forDpi(96, 96), at144 = forms::PixelMapping::forDpi(144, 144);
     OptionsWindow options(app, loop, pictures, fonts, at96);
@@ -368,7 +368,7 @@ void dialogsFollowDensity() {
         const forms::PixelMapping& map;
     } steps[] = {{144, at144}, {96, at96}};
     for (const Step& step : steps) {
-        for (DialogSurface* d : {static_cast<DialogSurface*>(&options), static_cast<DialogSurface*>(&about)}) {
+        for (FormSurface* d : {static_cast<FormSurface*>(&options), static_cast<FormSurface*>(&about)}) {
             RECT suggested{};
             GetWindowRect(d->hwnd(), &suggested);
             OffsetRect(&suggested, 7, 5);
