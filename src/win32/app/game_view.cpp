@@ -2,8 +2,8 @@
 
 #include <windowsx.h>
 
-#include "system/event_log.h"
 #include "app/resource_ids.h"
+#include "system/event_log.h"
 #include "system/win_text.h"
 
 namespace snakes::win32 {

@@ -11,10 +11,10 @@
 
 #include <functional>
 
-#include "canvas/back_buffer.h"
-#include "host/app.h"
 #include "app/run_loop.h"
 #include "app/window_object.h"
+#include "canvas/back_buffer.h"
+#include "host/app.h"
 
 namespace snakes::win32 {
 

@@ -8,16 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "system/event_log.h"
 #include "app/game_view.h"
+#include "app/run_loop.h"
+#include "app/win_clock.h"
+#include "app/win_desktop.h"
+#include "canvas/embedded_pictures.h"
+#include "dialogs/options_window.h"
 #include "host/app.h"
 #include "host/start_up.h"
-#include "dialogs/options_window.h"
-#include "canvas/embedded_pictures.h"
+#include "sound/win_sound.h"
+#include "system/event_log.h"
 #include "system/registry.h"
-#include "app/run_loop.h"
 #include "system/system_library.h"
-#include "app/win_desktop.h"
 #include "system/win_text.h"
 
 using namespace snakes;

@@ -6,35 +6,13 @@
 #include <cstdio>
 #include <system_error>
 
-#include "system/event_log.h"
 #include "host/app.h"
+#include "system/event_log.h"
 #include "system/registry.h"
 #include "system/system_library.h"
 #include "system/win_text.h"
 
 namespace snakes::win32 {
-
-// ---- Clock and sound ----------------------------------------------------------
-
-std::int64_t WinClock::nowMs() const { return static_cast<std::int64_t>(GetTickCount64()); }
-
-double WinClock::secondsSinceMidnight() const {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    return t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0;
-}
-
-void WinClock::pause(int ms) {
-    if (ms > 0) Sleep(static_cast<DWORD>(ms));
-}
-
-void WinSound::playSync(const std::filesystem::path& wave) {
-    // The path in the ANSI code page; a character it lacks becomes "?" and
-    // the system's default sound plays instead.
-    const std::string path = toAnsi(narrowUtf8(wave.wstring()));
-    logEvent("sound " + narrowUtf8(wave.wstring()));
-    sndPlaySoundA(path.c_str(), 0);
-}
 
 // ---- Password ------------------------------------------------------------------
 

@@ -1,6 +1,5 @@
-// The ports of the core on Windows: the clock, wave playback, the desktop
-// (screen metrics, password setting and check, cursor, running flag, message
-// box, change-password request).
+// The desktop port of the core on Windows: screen metrics, password setting
+// and check, cursor, running flag, message box, change-password request.
 #pragma once
 
 #include <windows.h>
@@ -12,21 +11,6 @@
 #include "ports.h"
 
 namespace snakes::win32 {
-
-class WinClock final : public Clock {
-public:
-    std::int64_t nowMs() const override;
-    double secondsSinceMidnight() const override;
-    // Blocks the thread, as the game's pauses do.
-    void pause(int ms) override;
-};
-
-// sndPlaySoundA with flags 0: synchronous, and the system's default sound
-// when the file cannot be played.
-class WinSound final : public SoundPlayer {
-public:
-    void playSync(const std::filesystem::path& wave) override;
-};
 
 // How the run ends after a password was asked for and "password.cpl" (the
 // classic screen-saver password check) cannot be loaded, as on every

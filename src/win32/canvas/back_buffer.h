@@ -11,9 +11,9 @@
 
 #include <windows.h>
 
-#include "forms/form.h"
-#include "canvas/gdi_canvas.h"
 #include "canvas/embedded_pictures.h"
+#include "canvas/gdi_canvas.h"
+#include "forms/form.h"
 
 namespace snakes::win32 {
 

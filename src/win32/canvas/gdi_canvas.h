@@ -12,11 +12,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "canvas/embedded_pictures.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
 #include "forms/pixel_mapping.h"
 #include "forms/text_layout.h"
-#include "canvas/embedded_pictures.h"
 
 namespace snakes::win32 {
 

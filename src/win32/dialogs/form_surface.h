@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window_object.h"
 #include "canvas/back_buffer.h"
 #include "forms/form.h"
-#include "app/window_object.h"
 #include "forms/text_layout.h"
 
 namespace snakes::win32 {

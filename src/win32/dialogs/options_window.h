@@ -4,9 +4,9 @@
 // to it, and goes when the model says it has closed.
 #pragma once
 
+#include "app/run_loop.h"
 #include "dialogs/form_surface.h"
 #include "host/app.h"
-#include "app/run_loop.h"
 
 namespace snakes::win32 {
 

@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/about_window.h"
-#include "canvas/back_buffer.h"
-#include "forms/form.h"
-#include "canvas/gdi_canvas.h"
-#include "host/app.h"
-#include "dialogs/options_window.h"
-#include "system/registry.h"
 #include "app/run_loop.h"
+#include "app/win_clock.h"
 #include "app/win_desktop.h"
+#include "canvas/back_buffer.h"
+#include "canvas/gdi_canvas.h"
+#include "dialogs/about_window.h"
+#include "dialogs/options_window.h"
+#include "forms/form.h"
+#include "host/app.h"
 #include "scene/game_window.h"
+#include "sound/win_sound.h"
+#include "system/registry.h"
 #include "system/win_text.h"
 
 using namespace snakes;
