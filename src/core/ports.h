@@ -1,5 +1,15 @@
 // What a platform provides to the core. Each front end implements these; the
 // headless platform of the simulator records what was asked of it.
+//
+// The front-end contract in short (docs/frontend-contract.md has it whole):
+// a front end gives the ports below, a forms::Canvas that draws at the pixel
+// rectangles the core computed, native controls where forms::dialogPart asks
+// for them, and an event pump that sleeps until App::nextDueMs(). It reports
+// raw facts only: mouse presses, releases and moves (App::pointer), keys,
+// size changes, close requests and the end of a host's window. Everything
+// else is the core's: the pixel mapping and geometry, what a gesture means,
+// when a dialog closes, how many ticks run before input, what each run does
+// with the password, the cursor and input, and every text the user reads.
 #pragma once
 
 #include <cmath>
