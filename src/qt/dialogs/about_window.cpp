@@ -1,8 +1,5 @@
 #include "dialogs/about_window.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "dialogs/form_surface.h"
 
 namespace snakes::qt {
@@ -11,15 +8,7 @@ AboutWindow::AboutWindow(snakes::AboutBox& model, const EmbeddedPictures& pictur
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(model) {
-    forms::Form& form = model_.form();
-    setWindowTitle(QString::fromStdString(form.root().caption()));
-    surface_ = new FormSurface(form, pictures, logicalDpiX(), logicalDpiY(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(surface_);
-    setFixedSize(surface_->clientSize());
-    if (auto* ok = qobject_cast<QPushButton*>(surface_->widgetFor(model_.okButton())))
-        ok->setDefault(true);
+    surface_ = fillDialog(*this, model_.form(), pictures, model_.okButton());
 
     previousOnClosed_ = model_.onClosed;
     model_.onClosed = [this] {

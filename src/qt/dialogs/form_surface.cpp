@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -432,6 +434,19 @@ void FormSurface::paintEvent(QPaintEvent*) {
     // The form's own back; every control paints itself above it.
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(form_.root().backColour()));
+}
+
+FormSurface* fillDialog(QDialog& dialog, forms::Form& form, const EmbeddedPictures& pictures,
+                        const forms::Control& defaultButton) {
+    dialog.setWindowTitle(QString::fromStdString(form.root().caption()));
+    auto* surface = new FormSurface(form, pictures, dialog.logicalDpiX(), dialog.logicalDpiY(), &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface);
+    dialog.setFixedSize(surface->clientSize());
+    if (auto* button = qobject_cast<QPushButton*>(surface->widgetFor(defaultButton)))
+        button->setDefault(true);
+    return surface;
 }
 
 }  // namespace snakes::qt

@@ -23,6 +23,7 @@
 #include "forms/form.h"
 #include "forms/text_layout.h"
 
+class QDialog;
 class QStyle;
 
 namespace snakes::qt {
@@ -85,5 +86,10 @@ private:
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
     bool refreshing_ = false;
 };
+
+// Makes the form the dialog's whole client area, at the form's size and
+// under its caption, with the given button as the default one.
+FormSurface* fillDialog(QDialog& dialog, forms::Form& form, const EmbeddedPictures& pictures,
+                        const forms::Control& defaultButton);
 
 }  // namespace snakes::qt

@@ -1,8 +1,6 @@
 #include "dialogs/options_window.h"
 
 #include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "dialogs/about_window.h"
 #include "dialogs/form_surface.h"
@@ -19,19 +17,9 @@ OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const EmbeddedPicture
       model_(model),
       pictures_(pictures) {
     model_.load();
-    forms::Form& form = model_.form();
-    setWindowTitle(QString::fromStdString(form.root().caption()));
     const QImage& icon = pictures_.image(pictures::kIcon);
     if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
-
-    surface_ = new FormSurface(form, pictures_, logicalDpiX(), logicalDpiY(), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(surface_);
-    setFixedSize(surface_->clientSize());
-
-    if (auto* ok = qobject_cast<QPushButton*>(surface_->widgetFor(model_.okButton())))
-        ok->setDefault(true);
+    surface_ = fillDialog(*this, model_.form(), pictures_, model_.okButton());
 
     previousOnAbout_ = model_.onAbout;
     model_.onAbout = [this] { showAbout(); };
