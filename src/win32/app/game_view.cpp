@@ -92,22 +92,13 @@ void GameView::fillBackdrop(HDC dc) const {
 }
 
 bool GameView::create(int x, int y, int width, int height) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &objectWindowProc<GameView>;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    registerObjectClass<GameView>(kClassName, CS_DBLCLKS);
     const std::wstring caption = widen(app_.window().form.root().caption());
     // A tool window: the saver on screen is no task the user switches to,
     // so it has no task-bar button and no Alt+Tab entry.
     hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, caption.c_str(),
                             WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, nullptr, nullptr,
-                            instance, this);
+                            GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
     RECT client;
     GetClientRect(hwnd_, &client);

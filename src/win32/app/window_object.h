@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "app/resource_ids.h"
+
 namespace snakes::win32 {
 
 template <class T>
@@ -24,6 +26,22 @@ LRESULT CALLBACK objectWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return DefWindowProcW(hwnd, msg, wp, lp);
     }
     return self->handle(msg, wp, lp);
+}
+
+// Registers the class of the windows a T handles, with the saver's icon and
+// the arrow cursor. Registering a class twice changes nothing.
+template <class T>
+void registerObjectClass(const wchar_t* name, UINT style = 0) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = style;
+    wc.lpfnWndProc = &objectWindowProc<T>;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
 }
 
 }  // namespace snakes::win32

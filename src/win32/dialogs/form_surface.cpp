@@ -92,15 +92,7 @@ HBRUSH FormSurface::brushFor(forms::Colour c) {
 }
 
 bool FormSurface::createWindow(HWND owner, bool toolWindow) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = &objectWindowProc<FormSurface>;
-    wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_SNAKES));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    registerObjectClass<FormSurface>(kClassName);
 
     const forms::PixelMapping& map = buffer_.map();
     const int w = std::max(1, map.x(form_.root().width()));
@@ -119,7 +111,7 @@ bool FormSurface::createWindow(HWND owner, bool toolWindow) {
     for (const auto& owned : form_.controls()) fit(*owned);
     const std::wstring caption = widen(form_.root().caption());
     hwnd_ = CreateWindowExW(exStyle, kClassName, caption.c_str(), style, x, y, fw, fh, owner,
-                            nullptr, instance, this);
+                            nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
     buffer_.resize(form_, w, h);
     form_.clearDirty();
