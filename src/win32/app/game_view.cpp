@@ -113,8 +113,7 @@ void GameView::present(bool now) {
     if (form.dirty().empty()) return;
     followForm();
     // Dirty parts outside the frame are the backdrop's: erased, not copied.
-    buffer_.paintDirty(form, hwnd_, true);
-    if (now && hwnd_) UpdateWindow(hwnd_);
+    buffer_.paintDirty(form, hwnd_, BackBuffer::Erase::PastPicture, now);
 }
 
 void GameView::pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp) {

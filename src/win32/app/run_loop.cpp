@@ -45,8 +45,12 @@ void RunLoop::arm() {
 }
 
 void RunLoop::fire() {
-    // A modal loop inside a tick (none today) must not run ticks inside it.
-    if (running_) return;
+    // A modal loop inside a tick (none today) must not run ticks inside it;
+    // the tick's end arms the timer again.
+    if (running_) {
+        KillTimer(hwnd_, kTimerId);
+        return;
+    }
     running_ = true;
     // The core's batch at a time. Input waiting after a batch goes first:
     // the timer armed below comes after it, as timer messages come after
@@ -63,10 +67,11 @@ LRESULT CALLBACK RunLoop::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
     } else if (msg == WM_TIMER && wp == kTimerId) {
-        if (auto* self = reinterpret_cast<RunLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
-            KillTimer(hwnd, kTimerId);
+        // The timer is not killed here: the tick's end sets it again for the
+        // next due time (which replaces it) or kills it, one request instead
+        // of two.
+        if (auto* self = reinterpret_cast<RunLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
             self->fire();
-        }
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

@@ -58,23 +58,48 @@ void BackBuffer::cover(const forms::Form& form, const RECT& place) {
               POINT{place_.left, place_.top});
 }
 
-bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd, bool erase) {
+bool BackBuffer::paintDirty(forms::Form& form, HWND hwnd, Erase erase, bool now) {
     if (form.dirty().empty()) return false;
     const forms::Rect covered = bitmap_ ? map_.twips(toPixelRect(place_)) : forms::Rect{};
+    // The window's share: every dirty part, gathered into one region, so the
+    // window is asked once (under Wine each request is a round trip to the
+    // server).
+    HRGN region = nullptr;
+    RECT single{};
+    bool pastPicture = false;
     for (const forms::Rect& area : form.dirty()) {
         if (area.empty()) continue;
         const forms::Rect inside = area.intersected(covered);
         if (!inside.empty())
             paintArea(dc_, form, pictures_, fonts_, inside, map_, overrides_,
                       POINT{place_.left, place_.top});
-        if (hwnd) {
-            RECT px = toRECT(map_.rect(area));
-            // A line's round ends may reach a pixel past the area.
-            InflateRect(&px, 1, 1);
-            InvalidateRect(hwnd, &px, erase ? TRUE : FALSE);
+        if (!hwnd) continue;
+        RECT px = toRECT(map_.rect(area));
+        // A line's round ends may reach a pixel past the area.
+        InflateRect(&px, 1, 1);
+        RECT within;
+        if (!bitmap_ || !IntersectRect(&within, &px, &place_) || !EqualRect(&within, &px))
+            pastPicture = true;
+        if (IsRectEmpty(&single)) {
+            single = px;
+            continue;
+        }
+        if (!region) region = CreateRectRgnIndirect(&single);
+        if (HRGN part = CreateRectRgnIndirect(&px)) {
+            if (region) CombineRgn(region, region, part, RGN_OR);
+            DeleteObject(part);
         }
     }
     form.clearDirty();
+    if (hwnd && !IsRectEmpty(&single)) {
+        UINT flags = RDW_INVALIDATE;
+        if (erase == Erase::PastPicture && pastPicture) flags |= RDW_ERASE;
+        // Only this window is painted at once: the system need not look for
+        // child windows to paint after its WM_PAINT.
+        if (now) flags |= RDW_UPDATENOW | RDW_NOCHILDREN;
+        RedrawWindow(hwnd, region ? nullptr : &single, region, flags);
+    }
+    if (region) DeleteObject(region);
     return true;
 }
 

@@ -38,11 +38,19 @@ public:
         cover(form, RECT{0, 0, width, height});
     }
     const RECT& place() const { return place_; }
+    // Whether the window erases its background before it copies the picture.
+    enum class Erase {
+        Never,
+        // Where a dirty part reaches past the picture: only there does the
+        // window show anything but the picture.
+        PastPicture,
+    };
     // Paints the form's dirty parts that lie in the place into the picture,
-    // clears the dirty region, and marks every dirty part for repainting in
-    // hwnd (if any), with erase asking the window to erase its background
-    // there first. Returns false when nothing changed.
-    bool paintDirty(forms::Form& form, HWND hwnd, bool erase = false);
+    // clears the dirty region, and has hwnd (if any) repaint all of them in
+    // one request: at once when now is set (the window itself, not its
+    // child windows), else when its messages next run. Returns false when
+    // nothing changed.
+    bool paintDirty(forms::Form& form, HWND hwnd, Erase erase = Erase::Never, bool now = false);
     // Copies the part of area (pixels of the form) that the picture covers.
     void blit(HDC target, const RECT& area) const;
     // Answers the window's WM_PAINT: its invalid area comes from the picture.

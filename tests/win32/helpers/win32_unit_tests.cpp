@@ -250,6 +250,125 @@ void partialPicture() {
     }
 }
 
+// What a window is asked to repaint when its picture changed: all the dirty
+// parts in one request, painted at once or when its messages next run, and
+// its background erased first only where a part reaches past the picture.
+struct PaintWatch {
+    int erases = 0;
+    int paints = 0;
+    RECT painted{};
+};
+
+LRESULT CALLBACK paintWatchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* watch = reinterpret_cast<PaintWatch*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (watch && msg == WM_ERASEBKGND) {
+        ++watch->erases;
+        return 1;
+    }
+    if (watch && msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        ++watch->paints;
+        UnionRect(&watch->painted, &watch->painted, &ps.rcPaint);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void pumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+void repaintRequests() {
+    GameWindow window;
+    forms::Form& form = window.form;
+    form.setVisible(true);
+    for (forms::Control* token : window.tokens) token->setVisible(true);
+    EmbeddedPictures pictures(nullptr);
+    FontCache fonts;
+    const forms::PixelMapping map = forms::PixelMapping::forDpi(96, 96);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = &paintWatchProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"SnakesPaintWatch";
+    RegisterClassExW(&wc);
+    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0,
+                                map.x(form.root().width()), map.y(form.root().height()), nullptr,
+                                nullptr, wc.hInstance, nullptr);
+    check(hwnd != nullptr, "the watched window is made");
+    if (!hwnd) return;
+    PaintWatch watch;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&watch));
+    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    UpdateWindow(hwnd);
+    // The display's own exposures of the new window come and go first.
+    for (int i = 0; i < 20; ++i) {
+        pumpMessages();
+        Sleep(20);
+    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+
+    // Tokens on squares, well inside the board frame.
+    const auto onSquare = [&](forms::Control& token, int square) {
+        const forms::Rect place = window.squares[static_cast<std::size_t>(square - 1)]->bounds();
+        token.move(place.left + 60, place.top + 60);
+    };
+    forms::Control& a = *window.tokens[0];
+    forms::Control& b = *window.tokens[3];
+    onSquare(a, 22);
+    onSquare(b, 77);
+    BackBuffer buffer(pictures, fonts, map);
+    buffer.cover(form, toRECT(map.rect(window.fr1->bounds())));
+    form.clearDirty();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool now;
+        bool erased;
+    };
+    const Case cases[] = {
+        {"two tokens far apart move, painted at once",
+         [&] {
+             onSquare(a, 23);
+             onSquare(b, 76);
+         },
+         true, false},
+        {"a token moves, painted when messages run", [&] { onSquare(a, 24); }, false, false},
+        {"a token moves and a part past the board frame changes",
+         [&] {
+             onSquare(a, 25);
+             form.invalidate({0, 0, 1500, 100});
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        watch = PaintWatch{};
+        c.change();
+        RECT wanted{};
+        for (const forms::Rect& r : form.dirty()) {
+            RECT px = toRECT(map.rect(r));
+            InflateRect(&px, 1, 1);
+            UnionRect(&wanted, &wanted, &px);
+        }
+        IntersectRect(&wanted, &wanted, &client);
+        check(!IsRectEmpty(&wanted), std::string(c.what) + ": something changed");
+        buffer.paintDirty(form, hwnd, BackBuffer::Erase::PastPicture, c.now);
+        check(watch.paints == (c.now ? 1 : 0), std::string(c.what) + ": painted at once or not");
+        pumpMessages();
+        check(watch.paints == 1, std::string(c.what) + ": painted once, " +
+                                     std::to_string(watch.paints) + " times");
+        check(EqualRect(&watch.painted, &wanted) != 0,
+              std::string(c.what) + ": the paint covers every dirty part");
+        check((watch.erases > 0) == c.erased, std::string(c.what) + ": erased " +
+                                                  std::to_string(watch.erases) + " times");
+    }
+    DestroyWindow(hwnd);
+}
+
 // Rows and pixels of a colour inside a pixel rectangle of a picture.
 struct Ink {
     int rows = 0;
@@ -515,6 +634,7 @@ int main() {
     twipMapping();
     hatchedFills();
     partialPicture();
+    repaintRequests();
     captionsAtTheirSize();
     dialogsFollowDensity();
     runLoopBatches();
