@@ -14,44 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_schedule.h"
+
 namespace snakes::qt {
 namespace {
 
-class FakeClock final : public forms::TimerClock {
-public:
-    std::int64_t nowMs() const override { return now; }
-    std::int64_t now = 0;
-};
-
-// Ticks due at given times; each one delivered goes into the log.
-class FakeSchedule final : public forms::Schedule {
-public:
-    FakeSchedule(const FakeClock& clock, std::vector<std::string>& log) : clock_(clock), log_(log) {}
-
-    std::optional<std::int64_t> nextDueMs() const override {
-        if (due.empty()) return std::nullopt;
-        return *std::min_element(due.begin(), due.end());
-    }
-    int runDue(int maxTicks) override {
-        batches.push_back(maxTicks);
-        int ran = 0;
-        while (ran < maxTicks && nextDueMs() && *nextDueMs() <= clock_.nowMs()) {
-            due.erase(std::min_element(due.begin(), due.end()));
-            log_.push_back("tick");
-            ++ran;
-            if (onTick) onTick();
-        }
-        return ran;
-    }
-
-    std::vector<std::int64_t> due;
-    std::vector<int> batches;  // what each call was allowed
-    std::function<void()> onTick;
-
-private:
-    const FakeClock& clock_;
-    std::vector<std::string>& log_;
-};
+using snakes::fakes::FakeSchedule;
+using FakeClock = snakes::fakes::FakeTimerClock;
 
 // Stands for input: an event that reaches the event loop.
 class InputRecorder final : public QObject {

@@ -24,6 +24,7 @@
 #include "sound/win_sound.h"
 #include "system/registry.h"
 #include "system/win_text.h"
+#include "support/fake_schedule.h"
 
 using namespace snakes;
 using namespace snakes::win32;
@@ -511,39 +512,8 @@ void dialogsFollowDensity() {
 // input in before the next: three ticks long overdue and a key that came
 // during the first go tick, key, tick, tick. With nothing waiting, overdue
 // ticks run on the one wake-up, without a timer's wait for each.
-class FakeTimerClock final : public forms::TimerClock {
-public:
-    std::int64_t nowMs() const override { return now; }
-    std::int64_t now = 0;
-};
-
-class FakeSchedule final : public forms::Schedule {
-public:
-    FakeSchedule(const FakeTimerClock& clock, std::vector<std::string>& log)
-        : clock_(clock), log_(log) {}
-    std::optional<std::int64_t> nextDueMs() const override {
-        if (due.empty()) return std::nullopt;
-        return *std::min_element(due.begin(), due.end());
-    }
-    int runDue(int maxTicks) override {
-        batches.push_back(maxTicks);
-        int ran = 0;
-        while (ran < maxTicks && nextDueMs() && *nextDueMs() <= clock_.nowMs()) {
-            due.erase(std::min_element(due.begin(), due.end()));
-            log_.push_back("tick");
-            ++ran;
-            if (onTick) onTick();
-        }
-        return ran;
-    }
-    std::vector<std::int64_t> due;
-    std::vector<int> batches;
-    std::function<void()> onTick;
-
-private:
-    const FakeTimerClock& clock_;
-    std::vector<std::string>& log_;
-};
+using snakes::fakes::FakeSchedule;
+using snakes::fakes::FakeTimerClock;
 
 std::vector<std::string>* gKeys = nullptr;
 
