@@ -34,8 +34,8 @@ QImage renderWindow(Simulation& simulation, const qt::EmbeddedPictures& pictures
     return qt::renderForm(form, pictures, size, mapping);
 }
 
-bool writeWindowPng(Simulation& simulation, const qt::EmbeddedPictures& pictures, const std::string& file,
-                    std::string& error) {
+bool writeWindowPng(Simulation& simulation, const qt::EmbeddedPictures& pictures,
+                    const std::string& file, std::string& error) {
     const QImage image = renderWindow(simulation, pictures);
     if (image.isNull()) {
         error = "cannot render the window to an image of at most " +

@@ -25,7 +25,7 @@ QImage renderWindow(Simulation& simulation, const qt::EmbeddedPictures& pictures
 
 // Renders the window and writes it as a PNG. On failure returns false and
 // sets error to one line saying why.
-bool writeWindowPng(Simulation& simulation, const qt::EmbeddedPictures& pictures, const std::string& file,
-                    std::string& error);
+bool writeWindowPng(Simulation& simulation, const qt::EmbeddedPictures& pictures,
+                    const std::string& file, std::string& error);
 
 }  // namespace snakes::sim

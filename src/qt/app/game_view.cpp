@@ -11,12 +11,8 @@
 namespace snakes::qt {
 
 GameView::GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping,
-                       bool takesInput, QWidget* parent)
-    : QWidget(parent),
-      app_(app),
-      pictures_(pictures),
-      mapping_(mapping),
-      takesInput_(takesInput) {
+                   bool takesInput, QWidget* parent)
+    : QWidget(parent), app_(app), pictures_(pictures), mapping_(mapping), takesInput_(takesInput) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(takesInput);

@@ -23,8 +23,8 @@ namespace snakes::qt {
 class GameView : public QWidget {
     Q_OBJECT
 public:
-    GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping, bool takesInput,
-               QWidget* parent = nullptr);
+    GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping,
+             bool takesInput, QWidget* parent = nullptr);
 
     // Turns what changed in the form into repaints; with now set, paints
     // before returning (a pause is about to block the thread). The core

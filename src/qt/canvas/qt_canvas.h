@@ -33,7 +33,8 @@ public:
     // The painter must stay active for the canvas's lifetime. The pictures
     // are borrowed.
     // The mapping gives captions their pixel size.
-    QtCanvas(QPainter& painter, const EmbeddedPictures& pictures, forms::PixelMapping mapping = forms::PixelMapping());
+    QtCanvas(QPainter& painter, const EmbeddedPictures& pictures,
+             forms::PixelMapping mapping = forms::PixelMapping());
 
     void setClip(const forms::PixelRect& r) override;
     void fillRect(const forms::PixelRect& r, forms::Colour c) override;

@@ -14,7 +14,8 @@ class FormSurface;
 
 class AboutWindow : public QDialog {
 public:
-    AboutWindow(snakes::AboutBox& model, const EmbeddedPictures& pictures, QWidget* parent = nullptr);
+    AboutWindow(snakes::AboutBox& model, const EmbeddedPictures& pictures,
+                QWidget* parent = nullptr);
     ~AboutWindow() override;
 
     // Escape and the window's close button: the model's close, as OK.

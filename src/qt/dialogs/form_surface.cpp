@@ -121,8 +121,8 @@ private:
 // mouse.
 class PaintedControl final : public QWidget {
 public:
-    PaintedControl(const Control& control, const EmbeddedPictures& pictures, const forms::PixelMapping& mapping,
-                   QWidget* parent)
+    PaintedControl(const Control& control, const EmbeddedPictures& pictures,
+                   const forms::PixelMapping& mapping, QWidget* parent)
         : QWidget(parent), control_(control), pictures_(pictures), mapping_(mapping) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -439,7 +439,8 @@ void FormSurface::paintEvent(QPaintEvent*) {
 FormSurface* fillDialog(QDialog& dialog, forms::Form& form, const EmbeddedPictures& pictures,
                         const forms::Control& defaultButton) {
     dialog.setWindowTitle(QString::fromStdString(form.root().caption()));
-    auto* surface = new FormSurface(form, pictures, dialog.logicalDpiX(), dialog.logicalDpiY(), &dialog);
+    auto* surface =
+        new FormSurface(form, pictures, dialog.logicalDpiX(), dialog.logicalDpiY(), &dialog);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);

@@ -11,9 +11,8 @@ namespace snakes::qt {
 
 OptionsWindow::OptionsWindow(snakes::OptionsDialog& model, const EmbeddedPictures& pictures,
                              QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       model_(model),
       pictures_(pictures) {
     model_.load();

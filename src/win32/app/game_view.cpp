@@ -49,7 +49,7 @@ bool isSideButton(UINT message) {
 }  // namespace
 
 GameView::GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts,
-                       forms::PixelMapping map, bool takesInput)
+                   forms::PixelMapping map, bool takesInput)
     : app_(app), loop_(loop), buffer_(pictures, fonts, map), takesInput_(takesInput) {}
 
 GameView::~GameView() {
@@ -96,9 +96,9 @@ bool GameView::create(int x, int y, int width, int height) {
     const std::wstring caption = widen(app_.window().form.root().caption());
     // A tool window: the saver on screen is no task the user switches to,
     // so it has no task-bar button and no Alt+Tab entry.
-    hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, caption.c_str(),
-                            WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
+    hwnd_ =
+        CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, caption.c_str(), WS_POPUP | WS_CLIPCHILDREN,
+                        x, y, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
     RECT client;
     GetClientRect(hwnd_, &client);

@@ -21,8 +21,8 @@ namespace snakes::win32 {
 class GameView {
 public:
     // takesInput: the full-screen run forwards input; the preview does not.
-    GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map,
-               bool takesInput);
+    GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts,
+             forms::PixelMapping map, bool takesInput);
     ~GameView();
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;

@@ -207,8 +207,8 @@ HFONT FontCache::font(const forms::Font& f, int pixelHeight) {
 
 // ---- GdiCanvas -----------------------------------------------------------------
 
-GdiCanvas::GdiCanvas(HDC dc, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map,
-                     const FontOverrides* overrides, POINT origin)
+GdiCanvas::GdiCanvas(HDC dc, const EmbeddedPictures& pictures, FontCache& fonts,
+                     forms::PixelMapping map, const FontOverrides* overrides, POINT origin)
     : dc_(dc),
       pictures_(pictures),
       fonts_(fonts),
@@ -364,8 +364,8 @@ void GdiCanvas::drawImage(const forms::PixelRect& r, int picture, bool stretch) 
 }
 
 void paintArea(HDC dc, const forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts,
-               const forms::Rect& area, const forms::PixelMapping& map, const FontOverrides* overrides,
-               POINT origin) {
+               const forms::Rect& area, const forms::PixelMapping& map,
+               const FontOverrides* overrides, POINT origin) {
     GdiCanvas canvas(dc, pictures, fonts, map, overrides, origin);
     forms::paintForm(form, canvas, area, map);
 }

@@ -4,7 +4,8 @@
 
 namespace snakes::win32 {
 
-AboutWindow::AboutWindow(AboutBox& box, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map)
+AboutWindow::AboutWindow(AboutBox& box, const EmbeddedPictures& pictures, FontCache& fonts,
+                         forms::PixelMapping map)
     : FormSurface(box.form(), pictures, fonts, map), box_(box) {
     box_.onClosed = [this] { closed_ = true; };
 }

@@ -8,7 +8,8 @@ namespace snakes::win32 {
 
 class AboutWindow final : public FormSurface {
 public:
-    AboutWindow(AboutBox& box, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map);
+    AboutWindow(AboutBox& box, const EmbeddedPictures& pictures, FontCache& fonts,
+                forms::PixelMapping map);
     // Shows the box over owner and returns when it is closed; the owner
     // takes no input meanwhile.
     void runModal(HWND owner);

@@ -56,7 +56,7 @@ SIZE windowSize(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, i
 }  // namespace
 
 FormSurface::FormSurface(forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts,
-                             forms::PixelMapping map)
+                         forms::PixelMapping map)
     : form_(form), fonts_(fonts), buffer_(pictures, fonts, map), measure_(fonts, map) {
     buffer_.setFontOverrides(&fitted_);
 }

@@ -24,7 +24,8 @@ namespace snakes::win32 {
 
 class FormSurface {
 public:
-    FormSurface(forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts, forms::PixelMapping map);
+    FormSurface(forms::Form& form, const EmbeddedPictures& pictures, FontCache& fonts,
+                forms::PixelMapping map);
     virtual ~FormSurface();
     FormSurface(const FormSurface&) = delete;
     FormSurface& operator=(const FormSurface&) = delete;

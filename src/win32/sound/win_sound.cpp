@@ -1,6 +1,7 @@
 #include "sound/win_sound.h"
 
 #include <windows.h>
+
 #include <mmsystem.h>
 
 #include "system/event_log.h"

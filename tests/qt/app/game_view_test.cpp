@@ -35,8 +35,8 @@ protected:
         window.onClick = [this] { events.push_back("Click"); };
         window.onDblClick = [this] { events.push_back("DblClick"); };
         window.onKeyDown = [this](int key) { events.push_back("Key " + std::to_string(key)); };
-        widget_ = std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5),
-                                               true);
+        widget_ =
+            std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5), true);
         widget_->afterInput = [this] { ++handled; };
     }
 
@@ -82,8 +82,8 @@ TEST_F(GameViewTest, QtsMouseAndKeysReachTheFormAsItsEvents) {
 }
 
 TEST_F(GameViewTest, AWidgetThatTakesNoInputPassesNoneOn) {
-    widget_ = std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5),
-                                           false);
+    widget_ =
+        std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5), false);
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(5, 5));
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");

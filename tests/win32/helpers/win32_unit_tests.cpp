@@ -22,9 +22,9 @@
 #include "host/app.h"
 #include "scene/game_window.h"
 #include "sound/win_sound.h"
+#include "support/fake_schedule.h"
 #include "system/registry.h"
 #include "system/win_text.h"
-#include "support/fake_schedule.h"
 
 using namespace snakes;
 using namespace snakes::win32;
@@ -360,12 +360,12 @@ void repaintRequests() {
         buffer.paintDirty(form, hwnd, BackBuffer::Erase::PastPicture, c.now);
         check(watch.paints == (c.now ? 1 : 0), std::string(c.what) + ": painted at once or not");
         pumpMessages();
-        check(watch.paints == 1, std::string(c.what) + ": painted once, " +
-                                     std::to_string(watch.paints) + " times");
+        check(watch.paints == 1,
+              std::string(c.what) + ": painted once, " + std::to_string(watch.paints) + " times");
         check(EqualRect(&watch.painted, &wanted) != 0,
               std::string(c.what) + ": the paint covers every dirty part");
-        check((watch.erases > 0) == c.erased, std::string(c.what) + ": erased " +
-                                                  std::to_string(watch.erases) + " times");
+        check((watch.erases > 0) == c.erased,
+              std::string(c.what) + ": erased " + std::to_string(watch.erases) + " times");
     }
     DestroyWindow(hwnd);
 }
@@ -431,7 +431,8 @@ void captionsAtTheirSize() {
 // Where a dialog shows the core's layout at a density: its client size, and
 // each native control's place (a list's left, top and width: its height is
 // the system's) and font size. Returns what differs, one line each.
-std::string layoutDiffers(FormSurface& dialog, const forms::PixelMapping& map, const std::string& what) {
+std::string layoutDiffers(FormSurface& dialog, const forms::PixelMapping& map,
+                          const std::string& what) {
     std::string out;
     const forms::Form& form = dialog.form();
     RECT client{};
@@ -490,7 +491,8 @@ void dialogsFollowDensity() {
         const forms::PixelMapping& map;
     } steps[] = {{144, at144}, {96, at96}};
     for (const Step& step : steps) {
-        for (FormSurface* d : {static_cast<FormSurface*>(&options), static_cast<FormSurface*>(&about)}) {
+        for (FormSurface* d :
+             {static_cast<FormSurface*>(&options), static_cast<FormSurface*>(&about)}) {
             RECT suggested{};
             GetWindowRect(d->hwnd(), &suggested);
             OffsetRect(&suggested, 7, 5);
