@@ -242,6 +242,93 @@ TEST(Forms, OneControlPaintsWholeAtItsPlaceInTheForm) {
     EXPECT_TRUE(rec.calls.empty());
 }
 
+// The lower layer and then the upper one paint exactly what the whole form
+// paints, in the same order, wherever the split lies, whatever is hidden and
+// whatever part is painted; the lower layer ends where the split would be.
+TEST(Forms, TwoLayersPaintTheWholeBetweenThem) {
+    SmallForm f;
+    f.label->setCaption("hi");
+    forms::Control& above = f.form.add(ControlKind::Label, "above");  // on the form, over the frame
+    above.move(6000, 1000);
+    above.setSize(1000, 500);
+    above.setCaption("top");
+    const struct {
+        const char* what;
+        forms::Control* split;
+        forms::Control* hidden;
+        Rect area;
+        std::vector<std::string> lower;
+    } cases[] = {
+        {"split in the frame", f.label, nullptr, {0, 0, 10000, 8000},
+         {"fill 0,0", "fill 1000,1000", "shape 1100,1100"}},
+        {"split hidden", f.label, f.label, {0, 0, 10000, 8000},
+         {"fill 0,0", "fill 1000,1000", "shape 1100,1100"}},
+        {"its frame hidden", f.label, f.frame, {0, 0, 10000, 8000}, {"fill 0,0"}},
+        {"its frame outside the area", f.label, nullptr, {5500, 0, 10000, 8000}, {"fill 5500,0"}},
+        {"split on the form", &above, nullptr, {0, 0, 10000, 8000},
+         {"fill 0,0", "fill 1000,1000", "shape 1100,1100", "fill 3000,3000", "text hi 3000,3000"}},
+        {"split first in the frame", f.shape, nullptr, {1000, 1000, 1500, 1500},
+         {"fill 1000,1000", "fill 1000,1000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.label->setVisible(true);
+        f.frame->setVisible(true);
+        if (c.hidden) c.hidden->setVisible(false);
+        f.form.setLayerSplit(c.split);
+        Recorder whole, layered;
+        forms::paintForm(f.form, whole, c.area, whole.map);
+        forms::paintForm(f.form, layered, c.area, layered.map, forms::Layer::Lower);
+        EXPECT_EQ(layered.calls, c.lower);
+        forms::paintForm(f.form, layered, c.area, layered.map, forms::Layer::Upper);
+        EXPECT_EQ(layered.calls, whole.calls);
+    }
+}
+
+// Only a change to what the lower layer paints marks it: controls below the
+// split, the containers' and the form's colours, a form shown again. The
+// split, what lies over it, and controls added on top later mark only the
+// form's dirty region.
+TEST(Forms, TheLowerLayerIsMarkedOnlyWhereItChanged) {
+    SmallForm f;
+    forms::Control* added = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool lower;
+    } cases[] = {
+        {"a control below the split", [&] { f.shape->setFillColour(forms::rgb(1, 2, 3)); }, true},
+        {"the container's colour", [&] { f.frame->setBackColour(forms::rgb(1, 2, 3)); }, true},
+        {"the form's colour", [&] { f.form.root().setBackColour(forms::rgb(1, 2, 3)); }, true},
+        {"the split control", [&] { f.label->setCaption("moved"); }, false},
+        {"a control added on top",
+         [&] {
+             added = &f.form.add(ControlKind::Shape, "late", -1, f.frame);
+             added->setSize(100, 100);
+             added->setFillColour(forms::rgb(1, 2, 3));
+         },
+         false},
+        {"the form shown again",
+         [&] {
+             f.form.setVisible(false);
+             f.form.setVisible(true);
+         },
+         true},
+    };
+    f.form.setLayerSplit(f.label);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.form.clearDirty();
+        c.change();
+        EXPECT_FALSE(f.form.dirty().empty());
+        EXPECT_EQ(!f.form.lowerDirty().empty(), c.lower);
+    }
+    f.form.setLayerSplit(nullptr);
+    f.form.clearDirty();
+    f.shape->setFillColour(forms::rgb(4, 5, 6));
+    EXPECT_TRUE(f.form.lowerDirty().empty());
+}
+
 // ---------------------------------------------------------------------------
 // Captions in their controls. The measure gives every character a width of
 // half its points, and lines 12 apart, 10 high.

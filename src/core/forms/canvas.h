@@ -47,10 +47,16 @@ public:
     virtual void drawImage(const PixelRect& r, int picture, bool stretch) = 0;
 };
 
+// Which of a form's layers to paint (see Form::setLayerSplit). Painting the
+// lower layer and then the upper one over it gives the pixels of the whole;
+// a form without a split has everything in its lower layer.
+enum class Layer : std::uint8_t { Whole, Lower, Upper };
+
 // Paints the part of a form inside area (form coordinates): the form's back
 // colour, then every shown control in stacking order, each inside its
 // containers; in pixels of map, and only what reaches the area's pixels.
-void paintForm(const Form& form, Canvas& canvas, const Rect& area, const PixelMapping& map);
+void paintForm(const Form& form, Canvas& canvas, const Rect& area, const PixelMapping& map,
+               Layer layer = Layer::Whole);
 
 // Paints one control whole (a frame with what it holds) at its place in the
 // form, inside the canvas's clip, whatever lies above or below it; a hidden

@@ -53,7 +53,7 @@ Rect Control::screenBounds() const { return *clippedBounds(false); }
 void Control::markBounds(bool ifParentsShown) {
     if (!ifParentsShown && !visible_) return;
     // Only where every container, the form's root included, is shown.
-    if (auto r = clippedBounds(true)) form_->dirty_.add(*r);
+    if (auto r = clippedBounds(true)) form_->markChanged(*this, *r);
 }
 
 void Control::touch() {

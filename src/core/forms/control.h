@@ -212,6 +212,7 @@ private:
     int index_;
     Control* parent_;
     std::vector<Control*> children_;
+    int paintOrder_ = 0;  // place in the form's painting walk (Form keeps it)
 
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     Twips x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

@@ -16,6 +16,7 @@ Control& Form::add(ControlKind kind, std::string name, int index, Control* paren
     if (!parent) parent = controls_.front().get();
     controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name), index, parent));
     Control& c = *controls_.back();
+    paintOrderKnown_ = false;
     if (kind == ControlKind::Timer) {
         c.visible_ = false;
         c.enabled_ = false;
@@ -93,7 +94,31 @@ void Form::setTimerClock(const TimerClock* clock) {
 
 void Form::invalidate(const Rect& r) {
     if (!root().visible_) return;
-    dirty_.add(r.intersected({0, 0, root().width_, root().height_}));
+    const Rect inside = r.intersected({0, 0, root().width_, root().height_});
+    dirty_.add(inside);
+    if (split_) lowerDirty_.add(inside);
+}
+
+void Form::setLayerSplit(const Control* firstUpper) {
+    split_ = firstUpper;
+    lowerDirty_.clear();
+}
+
+void Form::numberPaintOrder() {
+    int next = 0;
+    auto number = [&next](auto& self, Control& c) -> void {
+        c.paintOrder_ = next++;
+        for (Control* child : c.children_) self(self, *child);
+    };
+    number(number, root());
+    paintOrderKnown_ = true;
+}
+
+void Form::markChanged(const Control& c, const Rect& r) {
+    dirty_.add(r);
+    if (!split_) return;
+    if (!paintOrderKnown_) numberPaintOrder();
+    if (c.paintOrder_ < split_->paintOrder_) lowerDirty_.add(r);
 }
 
 }  // namespace snakes::forms

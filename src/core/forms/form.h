@@ -57,7 +57,22 @@ public:
 
     void invalidate(const Rect& r);
     const DirtyRegion& dirty() const { return dirty_; }
-    void clearDirty() { dirty_.clear(); }
+    void clearDirty() {
+        dirty_.clear();
+        lowerDirty_.clear();
+    }
+
+    // The form painted in two layers: the lower one is all that is painted
+    // before firstUpper (the form's colour, its containers' backgrounds and
+    // every control below it in stacking order), the upper one firstUpper and
+    // all that is painted after it (see paintForm). A front end may keep the
+    // lower layer as a picture and paint only the upper one over it where
+    // nothing below changed. Null, as a new form has, splits nothing.
+    void setLayerSplit(const Control* firstUpper);
+    const Control* layerSplit() const { return split_; }
+    // The part of dirty() where the lower layer changed; empty without a
+    // split. clearDirty() clears both.
+    const DirtyRegion& lowerDirty() const { return lowerDirty_; }
 
     // Attaches the clock the timers run on; timers that are on start counting
     // from now.
@@ -67,9 +82,18 @@ public:
 private:
     friend class Control;
 
+    // Marks r, where c paints, dirty, and also in the lower layer when c
+    // belongs to it.
+    void markChanged(const Control& c, const Rect& r);
+    // Numbers every control in painting order (containers before what they hold).
+    void numberPaintOrder();
+
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> timers_;
     DirtyRegion dirty_;
+    DirtyRegion lowerDirty_;
+    const Control* split_ = nullptr;
+    bool paintOrderKnown_ = false;
     const TimerClock* clock_ = nullptr;
 };
 

@@ -12,6 +12,18 @@ class Painter {
 public:
     Painter(Canvas& canvas, const PixelMapping& map) : canvas_(canvas), map_(map) {}
 
+    // Paints one layer of a form split at `split` (see Form::setLayerSplit):
+    // the lower layer stops where the split control would be painted; the
+    // upper one walks through the containers that hold it without painting
+    // them and paints from it on.
+    void keepTo(Layer layer, const Control* split) {
+        if (!split || layer == Layer::Whole) return;
+        split_ = split;
+        layer_ = layer;
+        painting_ = layer == Layer::Lower;
+    }
+    bool painting() const { return painting_; }
+
     // The area being painted, in twips, and the canvas's clip to match.
     void clipTo(const Rect& clip) {
         clip_ = clip;
@@ -30,16 +42,22 @@ public:
     }
 
     void paint(const Control& c, Twips dx, Twips dy) {
+        const bool holds = holdsSplit(c);
+        if (&c == split_) reachSplit();
+        if (finished_ || (!painting_ && !holds)) return;
         const Rect r = c.bounds().translated(dx, dy);
         switch (c.kind()) {
             case ControlKind::Frame: {
                 const Rect outer = clip_;
                 const Rect inner = outer.intersected(r);
-                if (inner.empty()) return;
+                if (inner.empty()) {
+                    if (holds) reachSplit();
+                    return;
+                }
                 clipTo(inner);
-                fill(r, c.backColour());
+                if (painting_) fill(r, c.backColour());
                 paintChildren(c, r.left, r.top);
-                clipTo(outer);
+                if (!finished_) clipTo(outer);
                 return;
             }
             case ControlKind::Shape: {
@@ -90,15 +108,38 @@ public:
     }
 
     void paintChildren(const Control& container, Twips dx, Twips dy) {
-        for (const Control* child : container.children())
-            if (child->visible()) paint(*child, dx, dy);
+        for (const Control* child : container.children()) {
+            if (child->visible())
+                paint(*child, dx, dy);
+            else if (child == split_ || holdsSplit(*child))
+                reachSplit();  // where it would have been painted
+            if (finished_) return;
+        }
     }
 
 private:
+    // Whether a frame holds the split control, at any depth.
+    bool holdsSplit(const Control& c) const {
+        if (!split_ || c.kind() != ControlKind::Frame) return false;
+        for (const Control* p = split_->parent(); p; p = p->parent())
+            if (p == &c) return true;
+        return false;
+    }
+    // The walk has come to where the split control is painted: the upper
+    // layer begins, the lower one ends.
+    void reachSplit() {
+        painting_ = layer_ == Layer::Upper;
+        finished_ = layer_ == Layer::Lower;
+    }
+
     Canvas& canvas_;
     const PixelMapping& map_;
     Rect clip_;
     PixelRect pixelClip_;
+    const Control* split_ = nullptr;
+    Layer layer_ = Layer::Whole;
+    bool painting_ = true;   // in the layer being painted
+    bool finished_ = false;  // the lower layer has reached the split
 };
 
 }  // namespace
@@ -134,13 +175,15 @@ DialogPart dialogPart(ControlKind kind) {
     return DialogPart::Unseen;
 }
 
-void paintForm(const Form& form, Canvas& canvas, const Rect& area, const PixelMapping& map) {
+void paintForm(const Form& form, Canvas& canvas, const Rect& area, const PixelMapping& map,
+               Layer layer) {
     const Control& root = form.root();
     const Rect clip = area.intersected({0, 0, root.width(), root.height()});
     if (clip.empty()) return;
     Painter painter(canvas, map);
+    painter.keepTo(layer, form.layerSplit());
     painter.clipTo(clip);
-    painter.fill(clip, root.backColour());
+    if (painter.painting()) painter.fill(clip, root.backColour());
     painter.paintChildren(root, 0, 0);
 }
 

@@ -315,6 +315,10 @@ GameWindow::GameWindow() : form("Form1", 15360, 11520) {
     buildPortraitPanel(*this);
     buildNewGamePanels(*this);
     buildResultPanel(*this);
+
+    // The tokens are what moves: the board below them may be kept as a
+    // picture that a step does not paint again.
+    form.setLayerSplit(tokens[0]);
 }
 
 }  // namespace snakes

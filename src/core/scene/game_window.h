@@ -1,5 +1,6 @@
 // The game window "Form1": every control with its design state, in stacking
-// order, and direct handles to the controls the game reads and writes.
+// order, and direct handles to the controls the game reads and writes. Its
+// painting is split into layers at the first token.
 #pragma once
 
 #include <array>
