@@ -39,6 +39,7 @@ void GameView::flushChanges(bool now) {
             region += toQRect(mapping_.rect(r)).translated(-place_.topLeft());
     }
     region &= rect();
+    if (!design_) kept_.noteChanges(form, place_.topLeft(), mapping_);
     form.clearDirty();
     if (now && isVisible())
         repaint(region);
@@ -119,7 +120,7 @@ void GameView::paintEvent(QPaintEvent* event) {
     } else {
         // This widget's pixels lie at place_ in the form's (0, 0 in the
         // preview).
-        paintPart(painter, form, pictures_, place_.topLeft(), event->region(), mapping_);
+        kept_.paint(painter, form, pictures_, place_.topLeft(), size(), event->region(), mapping_);
     }
     if (!painted_) {
         painted_ = true;

@@ -89,6 +89,7 @@ private:
     std::optional<QSize> design_;  // fitted: the game window's own size in pixels
     QTransform view_;              // the form's pixels to the backdrop's
     QRect place_;                  // this widget in the backdrop's pixels
+    KeptLayer kept_;               // unscaled: what lies under the tokens
 };
 
 }  // namespace snakes::qt

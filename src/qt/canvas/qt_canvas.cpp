@@ -263,19 +263,58 @@ void QtCanvas::drawImage(const forms::PixelRect& r, int picture, bool stretch) {
 // ---- Whole forms and dirty regions -------------------------------------------
 
 void paintArea(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
-               const forms::Rect& area, const forms::PixelMapping& mapping) {
+               const forms::Rect& area, const forms::PixelMapping& mapping, forms::Layer layer) {
     QtCanvas canvas(painter, pictures, mapping);
-    forms::paintForm(form, canvas, area, mapping);
+    forms::paintForm(form, canvas, area, mapping, layer);
 }
 
 void paintPart(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
-               QPoint origin, const QRegion& region, const forms::PixelMapping& mapping) {
+               QPoint origin, const QRegion& region, const forms::PixelMapping& mapping,
+               forms::Layer layer) {
     painter.save();
     painter.translate(-origin);
     for (const QRect& r : region)
         paintArea(painter, form, pictures, mapping.twips(toPixelRect(r.translated(origin))),
-                  mapping);
+                  mapping, layer);
     painter.restore();
+}
+
+void KeptLayer::noteChanges(const forms::Form& form, QPoint origin,
+                            const forms::PixelMapping& mapping) {
+    for (const forms::Rect& r : form.lowerDirty())
+        stale_ += toQRect(mapping.rect(r)).translated(-origin);
+    // A window nobody repaints for long keeps one rectangle, not hundreds.
+    constexpr int kStaleParts = 64;
+    if (stale_.rectCount() > kStaleParts) stale_ = stale_.boundingRect();
+}
+
+void KeptLayer::paint(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
+                      QPoint origin, QSize size, const QRegion& region,
+                      const forms::PixelMapping& mapping) {
+    if (!form.layerSplit()) {
+        paintPart(painter, form, pictures, origin, region, mapping);
+        return;
+    }
+    if (lower_.size() != size || origin_ != origin) {
+        lower_ = QImage(size, QImage::Format_RGB32);
+        origin_ = origin;
+        stale_ = QRegion(lower_.rect());
+    }
+    stale_ &= QRegion(lower_.rect());
+    if (!stale_.isEmpty()) {
+        QPainter lower(&lower_);
+        paintPart(lower, form, pictures, origin, stale_, mapping, forms::Layer::Lower);
+        stale_ = QRegion();
+    }
+    // In bands of a few rows: Qt hands a copy of more rows to worker
+    // threads, which would wake for every larger change.
+    constexpr int kBandRows = 64;
+    for (const QRect& r : region)
+        for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
+            const QRect band(r.left(), top, r.width(), std::min(kBandRows, r.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), lower_, band);
+        }
+    paintPart(painter, form, pictures, origin, region, mapping, forms::Layer::Upper);
 }
 
 QImage renderForm(const forms::Form& form, const EmbeddedPictures& pictures, QSize pixels,

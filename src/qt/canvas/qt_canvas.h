@@ -61,14 +61,37 @@ private:
 
 // Paints the part of a form inside area (twips) through painter.
 void paintArea(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
-               const forms::Rect& area, const forms::PixelMapping& mapping);
+               const forms::Rect& area, const forms::PixelMapping& mapping,
+               forms::Layer layer = forms::Layer::Whole);
 
 // Paints the form into a painter whose pixel (0, 0) shows the form's pixel
 // `origin`, only within region (in the painter's pixels): a window that shows
 // one part of the form, its frame say, draws exactly the pixels the whole
 // form has there.
 void paintPart(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
-               QPoint origin, const QRegion& region, const forms::PixelMapping& mapping);
+               QPoint origin, const QRegion& region, const forms::PixelMapping& mapping,
+               forms::Layer layer = forms::Layer::Whole);
+
+// A window's picture of a form's lower layer (see forms::Form::setLayerSplit),
+// so that a repaint copies what lies under the moving controls and paints
+// only them and what lies above them: the pixels of paintPart at a fraction
+// of the work. The window's pixel (0, 0) shows the form's pixel `origin`.
+class KeptLayer {
+public:
+    // Takes note of where the lower layer changed; call before the form's
+    // dirty region is cleared.
+    void noteChanges(const forms::Form& form, QPoint origin, const forms::PixelMapping& mapping);
+    // As paintPart, for a window `size` pixels large. The picture is made on
+    // first use and again when the size or origin changes.
+    void paint(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
+               QPoint origin, QSize size, const QRegion& region,
+               const forms::PixelMapping& mapping);
+
+private:
+    QImage lower_;
+    QPoint origin_;
+    QRegion stale_;  // in the window's pixels
+};
 
 // The whole form on a new image of the given size; pixels outside the form's
 // client area are black. An empty or oversized request gives a null image.

@@ -42,11 +42,14 @@ TEST_P(DirtyRepaint, MatchesAFreshRender) {
 // game's end, the result panel coming and going, a new game), the picture a
 // front end keeps by repainting only the dirty region is the picture of the
 // whole window painted afresh: nothing that changed, hid or moved is left
-// unmarked, and no margin is short of what a shape or line covers.
+// unmarked, and no margin is short of what a shape or line covers. The same
+// holds for a front end that keeps the board under the tokens and paints
+// only the tokens and what lies above them over it.
 TEST_P(DirtyRepaint, EveryPresentOverMinutesOfPlay) {
     struct Keeper final : Display {
-        Keeper(forms::Form& form, double tpp) : gameForm(form), tpp(tpp) {
+        Keeper(forms::Form& form, double tpp) : gameForm(form), map(tpp, tpp) {
             kept = Picture(form, tpp).image;
+            layered = kept;
             form.clearDirty();
         }
         void present(forms::Form& form, bool) override {
@@ -56,25 +59,43 @@ TEST_P(DirtyRepaint, EveryPresentOverMinutesOfPlay) {
             }
             const forms::DirtyRegion& dirty = form.dirty();
             if (dirty.empty()) return;
-            qt::paintDirty(kept, form, pictures(), {dirty.begin(), dirty.end()},
-                           forms::PixelMapping(tpp, tpp));
+            qt::paintDirty(kept, form, pictures(), {dirty.begin(), dirty.end()}, map);
+            QRegion region;
+            for (const forms::Rect& r : dirty) region += qt::toQRect(map.rect(r));
+            layers.noteChanges(form, QPoint(), map);
             form.clearDirty();
+            {
+                QPainter p(&layered);
+                p.setClipRegion(region);
+                layers.paint(p, form, pictures(), QPoint(), layered.size(), region, map);
+            }
             ++presents;
-            if (failures < 3 && kept != Picture(form, tpp).image) {
+            const QImage fresh = Picture(form, map.twipsPerPixelX()).image;
+            if (failures < 3 && kept != fresh) {
                 ++failures;
                 ADD_FAILURE() << "present " << presents << " leaves stale pixels";
             }
+            if (failures < 3 && layered != fresh) {
+                ++failures;
+                ADD_FAILURE() << "present " << presents << " leaves stale pixels in layers";
+            }
         }
         forms::Form& gameForm;
-        double tpp;
+        forms::PixelMapping map;
         QImage kept;
+        QImage layered;
+        qt::KeptLayer layers;
         int presents = 0;
         int failures = 0;
     };
     const double tpp = GetParam();
     // A short result panel and no snakes: a game ends, its results show and
-    // go, and the next game starts within the run.
-    SaverRun run({{"Result Time", "1"}, {"Game_Type", "1"}, {"Background Colour", "14"}});
+    // go, and the next game starts within the run. A creator whose colours
+    // cycle changes the board under the tokens.
+    SaverRun run({{"Result Time", "1"},
+                  {"Game_Type", "1"},
+                  {"Background Colour", "14"},
+                  {"Creator", "Quenora"}});
     run.play(1);
     Keeper keeper(run.form(), tpp);
     run.sim->app().setDisplay(&keeper);
