@@ -6,7 +6,15 @@
 namespace snakes::qt {
 
 double QtClock::secondsSinceMidnight() const {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    // Read once a millisecond: the timers' late ticks, delivered together,
+    // each ask, and every reading of the local time reads the time zone
+    // again.
+    const std::int64_t now = nowMs();
+    if (now != readAtMs_) {
+        seconds_ = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        readAtMs_ = now;
+    }
+    return seconds_;
 }
 
 void QtClock::pause(int ms) {

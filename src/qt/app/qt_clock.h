@@ -18,6 +18,8 @@ public:
 
 private:
     QElapsedTimer elapsed_;
+    mutable std::int64_t readAtMs_ = -1;  // nowMs() of the last time of day read
+    mutable double seconds_ = 0;
 };
 
 }  // namespace snakes::qt
