@@ -74,8 +74,11 @@ void BM_FullFrame1920x1080(benchmark::State& state) {
 BENCHMARK(BM_FullFrame1920x1080)->Unit(benchmark::kMillisecond);
 
 // One step of a walk: the leading token moves one square on and back, each
-// move repainting only the form's dirty region.
+// move repainting only the form's dirty region: the whole form there (0), or
+// the board under the tokens copied from a kept picture and the tokens and
+// what lies above them painted over it (1), as the Linux saver does.
 void BM_WalkStep(benchmark::State& state) {
+    const bool keptBoard = state.range(0) == 1;
     auto sim = midGame();
     snakes::App& app = sim->app();
     Form& form = app.window().form;
@@ -92,20 +95,34 @@ void BM_WalkStep(benchmark::State& state) {
     if (square < 1 || square > 98) square = 50;
     const std::int16_t from = square;
 
+    snakes::qt::KeptLayer kept;
+    if (keptBoard) {  // the kept picture made before the steps
+        QPainter painter(&image);
+        kept.paint(painter, form, pictures(), QPoint(), image.size(), QRegion(image.rect()), map);
+    }
     long long dirtyPixels = 0;
     for (auto _ : state) {
         square = square == from ? static_cast<std::int16_t>(from + 1) : from;
         app.game().placeToken(k);
         const auto& dirty = form.dirty();
         dirtyPixels += pixelArea(map, dirty.begin(), dirty.end());
-        snakes::qt::paintDirty(image, form, pictures(), {dirty.begin(), dirty.end()});
+        if (keptBoard) {
+            QRegion region;
+            for (const auto& r : dirty) region += snakes::qt::toQRect(map.rect(r));
+            kept.noteChanges(form, QPoint(), map);
+            QPainter painter(&image);
+            painter.setClipRegion(region);
+            kept.paint(painter, form, pictures(), QPoint(), image.size(), region, map);
+        } else {
+            snakes::qt::paintDirty(image, form, pictures(), {dirty.begin(), dirty.end()});
+        }
         form.clearDirty();
     }
     const double windowPixels = static_cast<double>(kWidth) * kHeight;
     state.counters["dirty_share"] = benchmark::Counter(
         static_cast<double>(dirtyPixels) / windowPixels / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_WalkStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Hands every presentation of a form to a function, then clears its changes.
 class FlushCounter final : public snakes::Display {

@@ -295,9 +295,17 @@ void KeptLayer::paint(QPainter& painter, const forms::Form& form, const Embedded
         paintPart(painter, form, pictures, origin, region, mapping);
         return;
     }
-    if (lower_.size() != size || origin_ != origin) {
-        lower_ = QImage(size, QImage::Format_RGB32);
+    if (size != size_ || origin != origin_) {
+        // The first paint at a new place shows at once, painted whole; the
+        // picture is made at the next.
+        size_ = size;
         origin_ = origin;
+        lower_ = QImage();
+        paintPart(painter, form, pictures, origin, region, mapping);
+        return;
+    }
+    if (lower_.isNull()) {
+        lower_ = QImage(size, QImage::Format_RGB32);
         stale_ = QRegion(lower_.rect());
     }
     stale_ &= QRegion(lower_.rect());

@@ -81,14 +81,16 @@ public:
     // Takes note of where the lower layer changed; call before the form's
     // dirty region is cleared.
     void noteChanges(const forms::Form& form, QPoint origin, const forms::PixelMapping& mapping);
-    // As paintPart, for a window `size` pixels large. The picture is made on
-    // first use and again when the size or origin changes.
+    // As paintPart, for a window `size` pixels large. The picture is made at
+    // the second paint, and again at the second after the size or origin
+    // changed: a first frame does not wait for it.
     void paint(QPainter& painter, const forms::Form& form, const EmbeddedPictures& pictures,
                QPoint origin, QSize size, const QRegion& region,
                const forms::PixelMapping& mapping);
 
 private:
     QImage lower_;
+    QSize size_;
     QPoint origin_;
     QRegion stale_;  // in the window's pixels
 };
