@@ -67,7 +67,8 @@ TEST(RunPolicy, ACloseRequestIsInputOnlyInTheFullScreenRun) {
 // ---------------------------------------------------------------------------
 // The hosted run plays as the full-screen run does, but the password, the
 // cursor and input stay with its host, and it is laid out for the primary
-// screen alone.
+// screen alone. The preview's window takes input, as the full-screen run's
+// does, but input ends nothing there.
 
 TEST(RunPolicy, TheHostedRunLeavesPasswordCursorAndInputToItsHost) {
     const struct {
@@ -76,11 +77,12 @@ TEST(RunPolicy, TheHostedRunLeavesPasswordCursorAndInputToItsHost) {
         bool passwordOn;
         bool gamePlays;
         std::vector<std::string> inputCalls;  // what input after the grace asked
+        bool takesInput;  // its window's handlers see presses and keys
     } cases[] = {
         {RunKind::FullScreen, {"setSaverRunning(true)", "showCursor(false)"}, true, true,
-         {"showCursor(true)", "verifyPassword", "showCursor(false)"}},
-        {RunKind::Hosted, {"setSaverRunning(true)"}, false, true, {}},
-        {RunKind::Preview, {}, false, false, {}},
+         {"showCursor(true)", "verifyPassword", "showCursor(false)"}, true},
+        {RunKind::Hosted, {"setSaverRunning(true)"}, false, true, {}, false},
+        {RunKind::Preview, {}, false, false, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.run));
@@ -93,6 +95,19 @@ TEST(RunPolicy, TheHostedRunLeavesPasswordCursorAndInputToItsHost) {
         sim->app().endOnInput();
         EXPECT_EQ(sim->desktop().calls, c.inputCalls);
         sim->desktop().calls.clear();
+
+        // Input reaches the window's handlers only where the run takes it.
+        int downs = 0, keys = 0;
+        forms::Control& window = sim->app().window().form.root();
+        window.onMouseDown = [&](forms::Twips, forms::Twips) { ++downs; };
+        window.onKeyDown = [&](int) { ++keys; };
+        constexpr forms::Twips kPastTheFrame = 20000;  // the window's own area
+        sim->app().pointer({forms::PointerAction::Press, forms::MouseButton::Left, kPastTheFrame,
+                            kPastTheFrame});
+        sim->app().keyDown('A');
+        EXPECT_EQ(sim->app().takesInput(), c.takesInput);
+        EXPECT_EQ(downs, c.takesInput ? 1 : 0);
+        EXPECT_EQ(keys, c.takesInput ? 1 : 0);
         sim->app().unloadWindow();
         if (c.run == RunKind::Hosted) {
             EXPECT_EQ(sim->desktop().calls, std::vector<std::string>{"setSaverRunning(false)"});

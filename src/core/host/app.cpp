@@ -224,11 +224,17 @@ void App::pointer(const forms::PointerReport& report) {
     for (forms::MouseEvent e : events) raiseMouse(e, report.x, report.y);
 }
 
+bool App::takesInput() const {
+    // A hosted run's input is its host's. The preview's reaches its
+    // controls but ends nothing.
+    return runKind_ == RunKind::FullScreen || runKind_ == RunKind::Preview;
+}
+
 void App::raiseMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y) {
     // While the password is asked for, the game window takes no input. No
     // control of the game window handles a button's release: it runs
     // nothing, not even an empty handler.
-    if (held_ || what == forms::MouseEvent::Up) return;
+    if (held_ || !takesInput() || what == forms::MouseEvent::Up) return;
     queue_.runHandler([&] { dispatchMouse(what, x, y); });
     present(false);
 }
@@ -260,7 +266,7 @@ void App::dispatchMouse(forms::MouseEvent what, forms::Twips x, forms::Twips y) 
 }
 
 void App::keyDown(int key) {
-    if (held_) return;
+    if (held_ || !takesInput()) return;
     forms::Control& form = window_.form.root();
     if (form.onKeyDown) queue_.runHandler([&] { form.onKeyDown(key); });
     present(false);

@@ -182,9 +182,12 @@ public:
     // The mouse as the front end's platform reports it, in twips of the game
     // window; the form's events follow from it (forms::PointerTranslator),
     // each raised in turn. Keys go to the window. While a password check is
-    // up the window takes no input at all.
+    // up, and in a hosted run, the window takes no input at all.
     void pointer(const forms::PointerReport& report);
     void keyDown(int key);
+    // Whether the run's game window takes input: the full-screen run's and
+    // the preview's (where input ends nothing), not a hosted run's.
+    bool takesInput() const;
     // Raises one mouse event of the form: it goes to the topmost control
     // under the pointer that takes mouse input (shapes and lines let it
     // through) and runs that control's handler, if it has one.

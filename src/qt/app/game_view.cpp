@@ -11,12 +11,12 @@
 namespace snakes::qt {
 
 GameView::GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping,
-                   bool takesInput, QWidget* parent)
-    : QWidget(parent), app_(app), pictures_(pictures), mapping_(mapping), takesInput_(takesInput) {
+                   bool takesFocus, QWidget* parent)
+    : QWidget(parent), app_(app), pictures_(pictures), mapping_(mapping) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(takesInput);
-    setFocusPolicy(takesInput ? Qt::StrongFocus : Qt::NoFocus);
+    setMouseTracking(takesFocus);
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     setWindowTitle(QString::fromStdString(app.window().form.root().caption()));
 }
 
@@ -142,7 +142,6 @@ forms::MouseButton formButton(Qt::MouseButton button) {
 }  // namespace
 
 void GameView::pointer(forms::PointerAction action, Qt::MouseButton button, QPointF at) {
-    if (!takesInput_) return;
     const QPointF inForm = toWidget().inverted().map(at);
     app_.pointer({action, formButton(button), mapping_.twipsX(inForm.x()),
                   mapping_.twipsY(inForm.y())});
@@ -169,7 +168,6 @@ void GameView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void GameView::key(QKeyEvent& e) {
-    if (!takesInput_) return;
     // Keys that come while the password is asked for, whichever of the
     // saver's windows they reach (another program may have moved the focus;
     // they may have been typed before the prompt was on screen), are typed

@@ -23,8 +23,11 @@ namespace snakes::qt {
 class GameView : public QWidget {
     Q_OBJECT
 public:
+    // takesFocus: the window asks for the keyboard focus and for mouse moves
+    // (not in a hosted run, whose host keeps them). Which input the game
+    // takes is the core's (App::takesInput).
     GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping,
-             bool takesInput, QWidget* parent = nullptr);
+             bool takesFocus, QWidget* parent = nullptr);
 
     // Turns what changed in the form into repaints; with now set, paints
     // before returning (a pause is about to block the thread). The core
@@ -83,7 +86,6 @@ private:
     App& app_;
     const EmbeddedPictures& pictures_;
     forms::PixelMapping mapping_;
-    bool takesInput_;
     bool painted_ = false;
     BackdropWindow* backdrop_ = nullptr;
     std::optional<QSize> design_;  // fitted: the game window's own size in pixels

@@ -89,8 +89,8 @@ struct Runtime {
 
 // Everything a running game window needs on screen.
 struct Screen {
-    Screen(Runtime& rt, bool takesInput)
-        : widget(rt.app, pictures, rt.desktop.mapping, takesInput),
+    Screen(Runtime& rt, bool takesFocus)
+        : widget(rt.app, pictures, rt.desktop.mapping, takesFocus),
           driver(rt.clock, rt.app) {
         rt.app.displays().route(rt.app.window().form,
                          [this](bool beforeBlock) { widget.flushChanges(beforeBlock); });

@@ -49,8 +49,8 @@ bool isSideButton(UINT message) {
 }  // namespace
 
 GameView::GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts,
-                   forms::PixelMapping map, bool takesInput)
-    : app_(app), loop_(loop), buffer_(pictures, fonts, map), takesInput_(takesInput) {}
+                   forms::PixelMapping map)
+    : app_(app), loop_(loop), buffer_(pictures, fonts, map) {}
 
 GameView::~GameView() {
     if (hwnd_) {
@@ -117,7 +117,6 @@ void GameView::present(bool now) {
 }
 
 void GameView::pointer(forms::PointerAction action, forms::MouseButton button, LPARAM lp) {
-    if (!takesInput_) return;
     const forms::PixelMapping& map = buffer_.map();
     app_.pointer({action, button, map.twipsX(GET_X_LPARAM(lp)), map.twipsY(GET_Y_LPARAM(lp))});
     loop_.arm();
@@ -150,10 +149,8 @@ LRESULT GameView::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            if (takesInput_) {
-                app_.keyDown(static_cast<int>(wp));
-                loop_.arm();
-            }
+            app_.keyDown(static_cast<int>(wp));
+            loop_.arm();
             return 0;
         case WM_CLOSE:
             // The core decides: in the full-screen run a request to close

@@ -20,9 +20,10 @@ namespace snakes::win32 {
 
 class GameView {
 public:
-    // takesInput: the full-screen run forwards input; the preview does not.
+    // Input goes to the core, which decides which runs take it
+    // (App::takesInput).
     GameView(App& app, RunLoop& loop, const EmbeddedPictures& pictures, FontCache& fonts,
-             forms::PixelMapping map, bool takesInput);
+             forms::PixelMapping map);
     ~GameView();
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
@@ -53,7 +54,6 @@ private:
     App& app_;
     RunLoop& loop_;
     BackBuffer buffer_;
-    bool takesInput_;
     HWND hwnd_ = nullptr;
     SIZE client_{};
     forms::Colour backdropColour_ = 0;

@@ -88,7 +88,7 @@ public:
         EmbeddedPictures pictures;
         FontCache fonts;
         const forms::PixelMapping& map = rt.desktop.pixelMapping();
-        GameView window(rt.app, rt.loop, pictures, fonts, map, true);
+        GameView window(rt.app, rt.loop, pictures, fonts, map);
         rt.app.displays().route(rt.app.window().form,
                          [&window](bool beforeBlock) { window.present(beforeBlock); });
         // The load: settings, password setting, running flag, cursor, first
@@ -136,7 +136,7 @@ public:
         const forms::PixelMapping& map = rt.desktop.pixelMapping();
         RECT client{};
         GetClientRect(parent, &client);
-        GameView window(rt.app, rt.loop, pictures, fonts, map, false);
+        GameView window(rt.app, rt.loop, pictures, fonts, map);
         rt.app.displays().route(rt.app.window().form,
                          [&window](bool beforeBlock) { window.present(beforeBlock); });
         rt.app.startPreview(map.twipsX(client.right), map.twipsY(client.bottom));

@@ -81,16 +81,6 @@ TEST_F(GameViewTest, QtsMouseAndKeysReachTheFormAsItsEvents) {
     EXPECT_EQ(handled, 11);
 }
 
-TEST_F(GameViewTest, AWidgetThatTakesNoInputPassesNoneOn) {
-    widget_ =
-        std::make_unique<GameView>(sim_->app(), pictures_, forms::PixelMapping(7.5, 7.5), false);
-    mouse(QEvent::MouseButtonPress, Qt::LeftButton, QPointF(5, 5));
-    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(5, 5));
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-    QCoreApplication::sendEvent(widget_.get(), &key);
-    EXPECT_TRUE(events.empty());
-}
-
 // Without a backdrop the widget is the whole game window (the preview):
 // its size in pixels becomes the form's in twips, half a twip rounding up.
 TEST_F(GameViewTest, ANewSizeReachesTheFormInTwips) {
