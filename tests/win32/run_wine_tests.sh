@@ -134,9 +134,12 @@ log_after() { sed -n "/$1/,\$p" "$log"; }
 # ---- Cases ------------------------------------------------------------------------
 
 case_units() {
-    local out
-    out="$(wine "$scr_dir/test-helpers/win32_unit_tests.exe" 2>/dev/null | tr -d '\r')"
-    echo "$out" | grep -qx "unit checks passed" || { fail "$out"; return; }
+    local out rc=0
+    wine "$scr_dir/test-helpers/win32_unit_tests.exe" >"$tmp/units.out" 2>"$tmp/units.err" || rc=$?
+    out="$(tr -d '\r' <"$tmp/units.out")"
+    # What Wine said goes with a failure: an empty result is otherwise silent.
+    echo "$out" | grep -qx "unit checks passed" ||
+        { fail "$out (exit $rc; $(tail -n 5 "$tmp/units.err" | tr '\n' ' '))"; return; }
     note "registry texts, settings store, twip mapping, text conversion"
 }
 

@@ -601,6 +601,9 @@ void ansiText() {
 }  // namespace
 
 int main() {
+    // Each line as it comes: a check that brings the program down still
+    // leaves the lines before it.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     passwordSettingTexts();
     settingsStore();
     twipMapping();
