@@ -22,6 +22,7 @@
 
 #include "forms/form.h"
 #include "forms/geometry.h"
+#include "forms/pixel_mapping.h"
 
 namespace snakes {
 
@@ -77,6 +78,21 @@ struct ScreenMetrics {
     forms::Rect virtualScreen{0, 0, 15360, 11520};  // every monitor, in twips
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
+
+    // The screens as a platform reports them, in pixels, brought into the
+    // twips of map: every edge rounded on its own, as a pixel place is.
+    static ScreenMetrics fromPixels(const forms::PixelMapping& map, int monitors, int primaryWidth,
+                                    int primaryHeight, const forms::PixelRect& virtualScreen) {
+        ScreenMetrics m;
+        m.primaryWidth = map.twipsX(primaryWidth);
+        m.primaryHeight = map.twipsY(primaryHeight);
+        m.monitors = monitors;
+        m.virtualScreen = {map.twipsX(virtualScreen.left), map.twipsY(virtualScreen.top),
+                           map.twipsX(virtualScreen.right), map.twipsY(virtualScreen.bottom)};
+        m.twipsPerPixelX = map.wholeTwipsPerPixelX();
+        m.twipsPerPixelY = map.wholeTwipsPerPixelY();
+        return m;
+    }
 };
 
 // The desktop the saver runs on.

@@ -17,21 +17,18 @@
 namespace snakes::qt {
 
 ScreenMetrics QtDesktop::screen() const {
-    ScreenMetrics m;
-    m.twipsPerPixelX = mapping.wholeTwipsPerPixelX();
-    m.twipsPerPixelY = mapping.wholeTwipsPerPixelY();
-    // Each edge on its own, as the mapping takes pixels to twips.
-    auto twips = [this](const QRect& r) {
-        return forms::Rect{mapping.twipsX(r.left()), mapping.twipsY(r.top()),
-                           mapping.twipsX(r.left() + r.width()), mapping.twipsY(r.top() + r.height())};
-    };
     QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return m;
-    m.monitors = static_cast<int>(QGuiApplication::screens().size());
-    m.primaryWidth = mapping.twipsX(primary->geometry().width());
-    m.primaryHeight = mapping.twipsY(primary->geometry().height());
-    m.virtualScreen = twips(primary->virtualGeometry());
-    return m;
+    if (!primary) {
+        ScreenMetrics m;
+        m.twipsPerPixelX = mapping.wholeTwipsPerPixelX();
+        m.twipsPerPixelY = mapping.wholeTwipsPerPixelY();
+        return m;
+    }
+    const QRect all = primary->virtualGeometry();
+    return ScreenMetrics::fromPixels(
+        mapping, static_cast<int>(QGuiApplication::screens().size()), primary->geometry().width(),
+        primary->geometry().height(),
+        {all.left(), all.top(), all.left() + all.width(), all.top() + all.height()});
 }
 
 std::filesystem::path QtDesktop::executableFolder() const {

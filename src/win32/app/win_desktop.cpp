@@ -83,18 +83,13 @@ forms::PixelMapping screenPixelMapping() {
 WinDesktop::WinDesktop() : exe_(modulePath()), map_(screenPixelMapping()) {}
 
 ScreenMetrics WinDesktop::screen() const {
-    ScreenMetrics m;
-    m.primaryWidth = map_.twipsX(GetSystemMetrics(SM_CXSCREEN));
-    m.primaryHeight = map_.twipsY(GetSystemMetrics(SM_CYSCREEN));
-    m.monitors = GetSystemMetrics(SM_CMONITORS);
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    m.virtualScreen = forms::Rect{map_.twipsX(left), map_.twipsY(top),
-                                  map_.twipsX(left + GetSystemMetrics(SM_CXVIRTUALSCREEN)),
-                                  map_.twipsY(top + GetSystemMetrics(SM_CYVIRTUALSCREEN))};
-    m.twipsPerPixelX = map_.wholeTwipsPerPixelX();
-    m.twipsPerPixelY = map_.wholeTwipsPerPixelY();
-    return m;
+    return ScreenMetrics::fromPixels(
+        map_, GetSystemMetrics(SM_CMONITORS), GetSystemMetrics(SM_CXSCREEN),
+        GetSystemMetrics(SM_CYSCREEN),
+        {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+         top + GetSystemMetrics(SM_CYVIRTUALSCREEN)});
 }
 
 std::filesystem::path WinDesktop::executableFolder() const { return exe_.parent_path(); }
