@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "canvas/bands.h"
+
 namespace snakes::qt {
 
 GameView::GameView(App& app, const EmbeddedPictures& pictures, forms::PixelMapping mapping,
@@ -104,18 +106,13 @@ void GameView::paintEvent(QPaintEvent* event) {
         const QRect whole(QPoint(0, 0), *design_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setTransform(t);
-        // In bands of a few rows: Qt hands a scaled draw of more rows to
-        // worker threads, which would wake for every larger change.
-        constexpr int kBandRows = 48;
         for (const QRect& changed : event->region()) {
-            for (int top = changed.top(); top <= changed.bottom(); top += kBandRows) {
-                const QRect r(changed.left(), top, changed.width(),
-                              std::min(kBandRows, changed.bottom() + 1 - top));
+            forEachBand(changed, [&](const QRect& r) {
                 const QRect area =
                     back.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1) & whole;
                 if (!area.isEmpty())
                     paintArea(painter, form, pictures_, mapping_.twips(toPixelRect(area)), mapping_);
-            }
+            });
         }
     } else {
         // This widget's pixels lie at place_ in the form's (0, 0 in the

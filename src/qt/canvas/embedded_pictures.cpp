@@ -1,5 +1,7 @@
 #include "canvas/embedded_pictures.h"
 
+#include "canvas/bands.h"
+
 #include <QPainter>
 #include <QString>
 
@@ -44,16 +46,13 @@ const QImage& EmbeddedPictures::scaled(int id, QSize size) const {
     {
         QPainter p(&out);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        // In bands of a few rows, each clipped from the one whole draw (the
-        // same pixels): Qt hands a transformed draw of more rows to worker
-        // threads, which would wake for a picture that shows for the first
-        // time.
-        constexpr int kBandRows = 64;
+        // In bands, so that a picture shown for the first time wakes no
+        // worker thread.
         const QRect whole(QPoint(0, 0), size);
-        for (int top = 0; top < size.height(); top += kBandRows) {
-            p.setClipRect(QRect(0, top, size.width(), kBandRows));
+        forEachBand(whole, [&](const QRect& band) {
+            p.setClipRect(band);
             p.drawImage(whole, source);
-        }
+        });
     }
     // A picture is drawn at one or two sizes (its panel and the result
     // panel); a window that changes size drops the old ones.

@@ -1,5 +1,6 @@
 #include "canvas/qt_canvas.h"
 
+#include "canvas/bands.h"
 #include "forms/text_layout.h"
 
 #include <QBrush>
@@ -314,14 +315,8 @@ void KeptLayer::paint(QPainter& painter, const forms::Form& form, const Embedded
         paintPart(lower, form, pictures, origin, stale_, mapping, forms::Layer::Lower);
         stale_ = QRegion();
     }
-    // In bands of a few rows: Qt hands a copy of more rows to worker
-    // threads, which would wake for every larger change.
-    constexpr int kBandRows = 64;
     for (const QRect& r : region)
-        for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
-            const QRect band(r.left(), top, r.width(), std::min(kBandRows, r.bottom() + 1 - top));
-            painter.drawImage(band.topLeft(), lower_, band);
-        }
+        forEachBand(r, [&](const QRect& band) { painter.drawImage(band.topLeft(), lower_, band); });
     paintPart(painter, form, pictures, origin, region, mapping, forms::Layer::Upper);
 }
 
