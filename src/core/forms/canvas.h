@@ -27,7 +27,7 @@ struct TextStyle {
     Colour colour = kBlack;
     Alignment alignment = Alignment::Left;
     bool wrap = true;
-    bool enabled = true;  // a disabled caption is drawn greyed
+    int shift = 0;  // drawn this many pixels right and down, still cut at its box
 };
 
 class Canvas {

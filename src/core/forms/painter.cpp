@@ -5,6 +5,8 @@ namespace snakes::forms {
 
 namespace {
 
+constexpr Colour kDisabledGrey = rgb(128, 128, 128);
+
 // One walk over a form's controls onto a canvas. Each control is skipped
 // when it lies outside the area being painted, in twips and then in the
 // pixels it maps to, so the canvas is asked only for what can show.
@@ -91,7 +93,15 @@ public:
                 t.font = &c.font();
                 t.colour = c.foreColour();
                 t.alignment = c.kind() == ControlKind::Label ? c.alignment() : Alignment::Center;
-                t.enabled = c.enabled();
+                if (!c.enabled()) {
+                    // Engraved: a white copy a pixel down and right under a
+                    // grey one.
+                    TextStyle light = t;
+                    light.colour = kWhite;
+                    light.shift = 1;
+                    canvas_.drawText(box, c.caption(), light);
+                    t.colour = kDisabledGrey;
+                }
                 canvas_.drawText(box, c.caption(), t);
                 return;
             }

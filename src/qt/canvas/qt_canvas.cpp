@@ -203,17 +203,8 @@ void QtCanvas::drawText(const forms::PixelRect& r, std::string_view text,
     // A caption stays inside its control.
     p_.setClipRect(box, Qt::IntersectClip);
     p_.setFont(face);
-    if (style.enabled) {
-        p_.setPen(qColour(style.colour));
-        p_.drawStaticText(box.topLeft(), laid);
-    } else {
-        // Disabled: engraved, a light copy a pixel down and right under a
-        // grey one.
-        p_.setPen(QColor(255, 255, 255));
-        p_.drawStaticText(box.topLeft() + QPoint(1, 1), laid);
-        p_.setPen(QColor(128, 128, 128));
-        p_.drawStaticText(box.topLeft(), laid);
-    }
+    p_.setPen(qColour(style.colour));
+    p_.drawStaticText(box.topLeft() + QPoint(style.shift, style.shift), laid);
     p_.setClipRect(clip_);
 }
 

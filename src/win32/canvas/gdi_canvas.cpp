@@ -327,18 +327,10 @@ void GdiCanvas::drawText(const forms::PixelRect& r, std::string_view text,
     // A caption stays inside its control.
     IntersectClipRect(dc_, box.left, box.top, box.right, box.bottom);
     HGDIOBJ old = SelectObject(dc_, font);
-    if (style.enabled) {
-        SetTextColor(dc_, colorRef(style.colour));
-        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &box, format);
-    } else {
-        // Disabled: engraved, a light copy a pixel down and right under a
-        // grey one.
-        RECT shifted{box.left + 1, box.top + 1, box.right + 1, box.bottom + 1};
-        SetTextColor(dc_, RGB(255, 255, 255));
-        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &shifted, format);
-        SetTextColor(dc_, RGB(128, 128, 128));
-        DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &box, format);
-    }
+    SetTextColor(dc_, colorRef(style.colour));
+    RECT at = box;
+    OffsetRect(&at, style.shift, style.shift);
+    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &at, format);
     SelectObject(dc_, old);
     restoreClip();
 }
