@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/window_object.h"
+
 namespace snakes::win32 {
 
 namespace {
@@ -16,15 +18,10 @@ bool messageWaiting() {
 
 RunLoop::RunLoop(forms::Schedule& schedule, const forms::TimerClock& clock)
     : schedule_(schedule), clock_(clock) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = &RunLoop::proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClassName;
-    RegisterClassExW(&wc);
+    registerObjectClass<RunLoop>(kClassName);
     // A message-only window: it only receives the timer.
-    hwnd_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            wc.hInstance, this);
+    CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                    GetModuleHandleW(nullptr), this);
 }
 
 RunLoop::~RunLoop() {
@@ -62,19 +59,15 @@ void RunLoop::fire() {
     arm();
 }
 
-LRESULT CALLBACK RunLoop::proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-    } else if (msg == WM_TIMER && wp == kTimerId) {
+LRESULT RunLoop::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_TIMER && wp == kTimerId) {
         // The timer is not killed here: the tick's end sets it again for the
         // next due time (which replaces it) or kills it, one request instead
         // of two.
-        if (auto* self = reinterpret_cast<RunLoop*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
-            self->fire();
+        fire();
         return 0;
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
 int RunLoop::run(HWND dialog) {

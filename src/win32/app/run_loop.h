@@ -26,7 +26,9 @@ public:
     static int run(HWND dialog = nullptr);
 
 private:
-    static LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    template <class T>
+    friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void fire();
 
     forms::Schedule& schedule_;
